@@ -1,0 +1,55 @@
+// Writes the installation files a fresh program folder needs, each only when it
+// is missing: usage: tallybird-installfiles FOLDER LICENSE-SOURCE [PLAYER]
+#include "data/builtins.h"
+#include "data/datafile.h"
+#include "data/fields.h"
+#include "data/soundsettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+bool writeIfMissing(const QDir& folder, const QString& name, const QByteArray& content)
+{
+    const QString path = resolveFile(folder, name);
+    if (QFile::exists(path))
+        return true;
+    if (const QString error = replaceFile(path, content); !error.isEmpty()) {
+        QTextStream(stderr) << "cannot write " << path << ": " << error << '\n';
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 3) {
+        QTextStream(stderr) << "usage: tallybird-installfiles FOLDER LICENSE-SOURCE [PLAYER]\n";
+        return 2;
+    }
+    const QDir folder(args[1]);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        QTextStream(stderr) << "cannot create " << args[1] << '\n';
+        return 1;
+    }
+
+    QFile license(args[2]);
+    if (!license.open(QIODevice::ReadOnly)) {
+        QTextStream(stderr) << "cannot read " << args[2] << '\n';
+        return 1;
+    }
+    const QString player = args.size() > 3 ? args[3] : QString();
+    // A detected player is a typed location (code 22); without one the sound is off.
+    const QStringList sound = player.isEmpty() ? QStringList{QStringLiteral("None"), QStringLiteral(" 20 ")}
+                                               : QStringList{player, QStringLiteral(" 22 ")};
+
+    bool ok = writeIfMissing(folder, QStringLiteral("agree.dat"), writeLines({QStringLiteral("no")}));
+    ok &= writeIfMissing(folder, QStringLiteral("license.txt"), license.readAll());
+    ok &= writeIfMissing(folder, QStringLiteral("numbers.dat"), writeLines(builtinNames()));
+    ok &= writeIfMissing(folder, kSoundSettingsFile, writeLines(sound));
+    return ok ? 0 : 1;
+}

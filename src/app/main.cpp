@@ -1,0 +1,29 @@
+#include "app/agreescreen.h"
+#include "app/mainwindow.h"
+#include "app/screencatalog.h"
+#include "app/startup.h"
+#include "data/module1.h"
+#include "platform/qtplatform.h"
+#include "platform/qtprompts.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kAppTitle);
+    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    registerFontSubstitutes();
+
+    Module1 module(QDir(QCoreApplication::applicationDirPath()));
+    QtPlatform platform;
+    QtPrompts prompts;
+    Program program(module, prompts, [&](MainWindow& window) {
+        prompts.setParent(&window);
+        registerScreens(window, module, platform, prompts);
+    });
+    if (const auto status = program.start())
+        return *status;
+    return QApplication::exec();
+}

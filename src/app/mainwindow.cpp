@@ -1,0 +1,152 @@
+#include "app/mainwindow.h"
+
+#include "platform/ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace {
+struct MenuCommand {
+    const char* objectName;
+    const char* caption;
+    const char* screen;  // nullptr: Exit
+};
+constexpr MenuCommand kMainMenu[] = {
+    {"mnuHelp", "Help", "frmhelp"},
+    {"mnuSetUp", "SetUp", "frmSetUp"},
+    {"mnuLearn", "Learn Name and Number", "frmLearn"},
+    {"mnuLearnName", "Learn Name", "frmLearnName"},
+    {"mnuLearnNumber", "Learn Number", "frmLearnNumber"},
+    {"mnuTestName", "Test Name", "frmTestName"},
+    {"mnuTestNumber", "Test Number", "frmTestNumber"},
+    {"mnuAbout", "About", "frmAbout"},
+    {"mnuExit", "Exit", nullptr},
+};
+
+Qt::WindowFlags flagsFor(ChildScreen::Frame frame)
+{
+    switch (frame) {
+    case ChildScreen::Frame::Standard:
+        return Qt::SubWindow;
+    case ChildScreen::Frame::NoControls:
+    case ChildScreen::Frame::FixedDialog:
+        break;
+    }
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm"));
+    setWindowTitle(kAppTitle);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setBackground(palette().brush(QPalette::Dark));
+    // Without this, activating one child restores a maximised sibling.
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(m_mdi);
+    createActions();
+    showMenuOf(nullptr);
+    m_activation = connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::showMenuOf);
+}
+
+MainWindow::~MainWindow()
+{
+    // Children closing during destruction would otherwise call back into a half-destroyed window.
+    disconnect(m_activation);
+}
+
+void MainWindow::createActions()
+{
+    for (const MenuCommand& command : kMainMenu) {
+        auto* action = new QAction(QString::fromLatin1(command.caption), this);
+        action->setObjectName(QString::fromLatin1(command.objectName));
+        if (command.screen) {
+            const QString screen = QString::fromLatin1(command.screen);
+            connect(action, &QAction::triggered, this, [this, screen] { openOrActivate(screen); });
+        } else {
+            connect(action, &QAction::triggered, qApp, [] { QCoreApplication::exit(0); });
+        }
+        m_mainActions.append(action);
+    }
+}
+
+void MainWindow::showMenuOf(QMdiSubWindow* window)
+{
+    // While a modal box is up no child is active; keep the menu of the child that was.
+    if (!window)
+        window = m_mdi->currentSubWindow();
+    const QList<QAction*> childActions = window && window->widget() ? window->widget()->actions() : QList<QAction*>{};
+    const QList<QAction*>& wanted = childActions.isEmpty() ? m_mainActions : childActions;
+    if (menuBar()->actions() == wanted)
+        return;
+    menuBar()->clear();
+    menuBar()->addActions(wanted);
+}
+
+void MainWindow::registerScreen(const QString& name, ScreenFactory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+QMdiSubWindow* MainWindow::subWindowOf(const QString& name) const
+{
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        if (window->widget() && window->widget()->objectName() == name)
+            return window;
+    }
+    return nullptr;
+}
+
+QWidget* MainWindow::findScreen(const QString& name) const
+{
+    QMdiSubWindow* window = subWindowOf(name);
+    return window ? window->widget() : nullptr;
+}
+
+QWidget* MainWindow::openOrActivate(const QString& name)
+{
+    if (QMdiSubWindow* open = subWindowOf(name)) {
+        m_mdi->setActiveSubWindow(open);
+        return open->widget();
+    }
+    const auto factory = m_factories.constFind(name);
+    if (factory == m_factories.constEnd())
+        return nullptr;
+
+    ChildScreen child = (*factory)();
+    if (!child.widget)
+        return nullptr;
+    child.widget->setObjectName(name);
+    child.widget->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* window = m_mdi->addSubWindow(child.widget, flagsFor(child.frame));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (child.frame != ChildScreen::Frame::Standard)
+        window->setSystemMenu(nullptr);  // else a right-click on the caption still offers Move and Size
+    window->setWindowTitle(child.widget->windowTitle());
+    if (child.frame == ChildScreen::Frame::FixedDialog) {
+        child.widget->setFixedSize(child.widget->size());
+        window->setOption(QMdiSubWindow::RubberBandResize, false);
+    }
+    window->adjustSize();
+    if (!child.normalGeometry.isEmpty())
+        window->setGeometry(child.normalGeometry);
+    else
+        window->move(0, 0);
+    if (child.maximised)
+        window->showMaximized();
+    else
+        window->show();
+    m_mdi->setActiveSubWindow(window);
+    return child.widget;
+}
+
+void MainWindow::closeScreen(const QString& name)
+{
+    if (QMdiSubWindow* window = subWindowOf(name))
+        window->close();
+}

@@ -1,0 +1,46 @@
+#include "app/welcomescreen.h"
+
+#include "platform/ui.h"
+
+#include <QLabel>
+
+namespace {
+constexpr int kMajor = 2;
+constexpr int kMinor = 0;
+constexpr int kRevision = 0;
+
+struct WelcomeLabel {
+    const char* name;
+    int left, top, width, height;
+    qreal points;
+};
+constexpr WelcomeLabel kLabels[] = {
+    {"Label3", 960, 2040, 9975, 1215, 48},
+    {"Label5", 3840, 3840, 5295, 495, 22.5},
+    {"Label2", 4440, 4680, 4215, 735, 20.25},
+    {"Label1", 4560, 6960, 4215, 495, 14.25},
+};
+}  // namespace
+
+QString versionLine()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision);
+}
+
+WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Welcome"));
+    const QColor background(192, 255, 255);
+    setBackground(this, background);
+    const QString texts[] = {kAppTitle, QStringLiteral("Version 2.0"), versionLine(),
+                             QStringLiteral("Quillmoor Software")};
+    int i = 0;
+    for (const WelcomeLabel& spec : kLabels) {
+        auto* label = new QLabel(texts[i++], this);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(serifFont(spec.points, true, true));
+        placeTwips(label, spec.left, spec.top, spec.width, spec.height);
+    }
+    resize(twips(11000), twips(7600));
+}

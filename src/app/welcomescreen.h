@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// frmWelcome: the title card that stays open behind the other screens.
+class WelcomeScreen final : public QWidget {
+    Q_OBJECT
+public:
+    explicit WelcomeScreen(QWidget* parent = nullptr);
+};
+
+// "Version " + major.minor.revision, plain decimal.
+[[nodiscard]] QString versionLine();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/soundsettings.h"
+#include "data/tables.h"
+#include "drill/drillstate.h"
+#include "drill/randomsource.h"
+
+#include <QDir>
+#include <QString>
+
+// The state every screen shares for the whole run. Made once in main() (or by a
+// test on its own folder) and passed by reference; nothing here is global.
+struct Module1 {
+    explicit Module1(QDir programFolder, RandomSource::SecondsClock clock = RandomSource::systemSeconds)
+        : programDir(std::move(programFolder)), random(std::move(clock))
+    {
+    }
+
+    QDir programDir;
+    DrillState drill;
+    SoundSettings sound;
+    NameTable names;
+    ColorTable colors;
+    QString SoundFileName;
+    RandomSource random;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+// Records starts, addresses and beeps; answers settings and file tests from tables.
+class FakePlatform final : public Platform {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        WindowStyle style;
+    };
+
+    bool startDetached(const QString& program, const QStringList& arguments, WindowStyle style) override
+    {
+        starts.append({program, arguments, style});
+        return startSucceeds;
+    }
+    void openAddress(const QString& address) override { addresses.append(address); }
+    void beep() override { ++beeps; }
+    std::optional<Setting> readMachineSetting(const QString& keyPath, const QString& valueName) override
+    {
+        const auto it = settings.constFind(keyPath + QLatin1Char('|') + valueName);
+        if (it == settings.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+    bool isPlainFile(const QString& path) override { return plainFiles.contains(path); }
+
+    void setSetting(const QString& keyPath, const QString& valueName, Setting setting)
+    {
+        settings.insert(keyPath + QLatin1Char('|') + valueName, std::move(setting));
+    }
+
+    QList<Start> starts;
+    bool startSucceeds = true;
+    QStringList addresses;
+    int beeps = 0;
+    QHash<QString, Setting> settings;
+    QSet<QString> plainFiles;
+};
