@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -57,6 +58,15 @@ MainWindow::~MainWindow()
 {
     // Children closing during destruction would otherwise call back into a half-destroyed window.
     disconnect(m_activation);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // A maximised child appends " - [its caption]" to the frame's title; the frame keeps the
+    // application title, which is what people and window lists look for.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != kAppTitle)
+        setWindowTitle(kAppTitle);
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::createActions()

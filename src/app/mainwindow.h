@@ -45,6 +45,9 @@ public:
     [[nodiscard]] QMdiArea* mdiArea() const { return m_mdi; }
     [[nodiscard]] const QList<QAction*>& mainActions() const { return m_mainActions; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void createActions();
     void showMenuOf(QMdiSubWindow* window);

@@ -1,0 +1,343 @@
+#include "app/agreescreen.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "data/builtins.h"
+#include "data/fields.h"
+#include "data/module1.h"
+#include "fakes/fakeprompts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A program folder as the installation lays it out.
+struct Folder {
+    QTemporaryDir dir;
+    explicit Folder(const QByteArray& flag = "no\r\n")
+    {
+        writeFile(path("agree.dat"), flag);
+        writeFile(path("license.txt"), "First line\nSecond line\n");
+        writeFile(path("numbers.dat"), writeLines(builtinNames()));
+        writeFile(path("version.dat"), "None\r\n 20 \r\n");
+    }
+    [[nodiscard]] QString path(const QString& name) const { return dir.filePath(name); }
+};
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void agreementFlag_data();
+    void agreementFlag();
+    void licenseTextIsShownLineByLine();
+    void nextWithoutAcceptanceEndsAndKeepsFlag_data();
+    void nextWithoutAcceptanceEndsAndKeepsFlag();
+    void acceptanceWritesYesAndOpensMainWindow();
+    void failedAcceptanceWriteIsReportedAndStartGoesOn();
+    void badStartupFiles_data();
+    void badStartupFiles();
+    void sharedStateAfterStart();
+    void mainMenuHasNineCommandsInOrder();
+    void childMenuReplacesMainMenuWhileActive();
+    void openScreenIsNeverOpenedTwice();
+};
+
+void TestStartup::agreementFlag_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<bool>("showsAgreement");
+    QTest::newRow("no") << QByteArray("no\r\n") << true;
+    QTest::newRow("quoted no") << QByteArray("\"no\"\r\n") << true;
+    QTest::newRow("blanks then no") << QByteArray("   no\r\n") << true;
+    QTest::newRow("no then comma") << QByteArray("no,x\r\n") << true;
+    QTest::newRow("No") << QByteArray("No\r\n") << false;
+    QTest::newRow("NO") << QByteArray("NO\r\n") << false;
+    QTest::newRow("yes") << QByteArray("yes\r\n") << false;
+    QTest::newRow("1") << QByteArray("1\r\n") << false;
+    QTest::newRow("empty field") << QByteArray("\r\n") << false;
+}
+
+void TestStartup::agreementFlag()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(bool, showsAgreement);
+    Folder folder(flag);
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    QCOMPARE(program.agreeScreen() != nullptr, showsAgreement);
+    QCOMPARE(program.mainWindow() != nullptr, !showsAgreement);
+    QVERIFY(prompts.shown.isEmpty());
+    if (showsAgreement) {
+        QCOMPARE(program.agreeScreen()->windowTitle(), QStringLiteral("License"));
+        QVERIFY(program.agreeScreen()->isVisible());
+    } else {
+        QCOMPARE(program.mainWindow()->windowTitle(), QStringLiteral("Tallybird"));
+        QVERIFY(program.mainWindow()->findScreen(QStringLiteral("frmWelcome")));
+    }
+}
+
+void TestStartup::licenseTextIsShownLineByLine()
+{
+    Folder folder;
+    writeFile(folder.path("license.txt"), "First line\r\nSecond line");  // no final line break
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    auto* text = program.agreeScreen()->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QVERIFY(text);
+    QCOMPARE(text->toPlainText(), QStringLiteral("First line\nSecond line\n"));
+
+    QString raw;
+    QVERIFY(!readLicenseText(QDir(folder.dir.path()), raw));
+    QCOMPARE(raw, QStringLiteral("First line\r\nSecond line\r\n"));
+    writeFile(folder.path("license.txt"), "");
+    QVERIFY(!readLicenseText(QDir(folder.dir.path()), raw));
+    QCOMPARE(raw, QString());  // an empty licence is an empty box, not an error
+}
+
+void TestStartup::nextWithoutAcceptanceEndsAndKeepsFlag_data()
+{
+    QTest::addColumn<QString>("choose");  // the option chosen before "Next >", if any
+    QTest::addColumn<QString>("press");
+    QTest::newRow("Next, nothing chosen") << QString() << "Command1";
+    QTest::newRow("Next, refused") << "Option2" << "Command1";
+    QTest::newRow("Cancel after accepting") << "Option1" << "Command2";
+}
+
+void TestStartup::nextWithoutAcceptanceEndsAndKeepsFlag()
+{
+    QFETCH(QString, choose);
+    QFETCH(QString, press);
+    Folder folder;
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    AgreeScreen* agree = program.agreeScreen();
+    QSignalSpy ended(agree, &AgreeScreen::ended);
+    if (!choose.isEmpty())
+        agree->findChild<QRadioButton*>(choose)->click();
+    QVERIFY(prompts.shown.isEmpty());  // choosing an option does nothing by itself
+    agree->findChild<QPushButton*>(press)->click();
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(readFile(folder.path("agree.dat")), QByteArray("no\r\n"));
+    QVERIFY(!program.mainWindow());
+}
+
+void TestStartup::acceptanceWritesYesAndOpensMainWindow()
+{
+    Folder folder("  \"no\",later\r\n");
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    AgreeScreen* agree = program.agreeScreen();
+    agree->findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
+    agree->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(readFile(folder.path("agree.dat")), QByteArray("yes\r\n"));
+    QVERIFY(program.mainWindow());
+    QVERIFY(program.mainWindow()->findScreen(QStringLiteral("frmWelcome")));
+    QVERIFY(prompts.shown.isEmpty());
+    QVERIFY(QDir(folder.dir.path()).entryList({"*.dat*"}, QDir::Files).size() == 3);  // no temporary left
+}
+
+void TestStartup::failedAcceptanceWriteIsReportedAndStartGoesOn()
+{
+    Folder folder;
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    // A folder in the file's place cannot be replaced, whoever runs the test.
+    QVERIFY(QFile::remove(folder.path("agree.dat")));
+    QVERIFY(QDir(folder.dir.path()).mkdir(QStringLiteral("agree.dat")));
+    AgreeScreen* agree = program.agreeScreen();
+    agree->findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
+    agree->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCOMPARE(prompts.messages().size(), 1);
+    QVERIFY(prompts.messages().first().contains(QStringLiteral("could not be saved")));
+    QCOMPARE(prompts.shown.first().title, QStringLiteral("Tallybird"));
+    QVERIFY(program.mainWindow());
+}
+
+void TestStartup::badStartupFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");  // "<remove>" deletes the file
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<QString>("problem");
+    const QByteArray remove("<remove>");
+    QTest::newRow("agree.dat missing") << "agree.dat" << remove << QByteArray("yes\r\n") << "missing";
+    QTest::newRow("agree.dat empty") << "agree.dat" << QByteArray() << QByteArray() << "empty";
+    QTest::newRow("license.txt missing") << "license.txt" << remove << QByteArray("no\r\n") << "missing";
+    QTest::newRow("numbers.dat missing") << "numbers.dat" << remove << QByteArray("yes\r\n") << "missing";
+    QTest::newRow("numbers.dat 50 entries")
+        << "numbers.dat" << writeLines(builtinNames().mid(0, 50)) << QByteArray("yes\r\n") << "50 entries";
+    QTest::newRow("numbers.dat empty") << "numbers.dat" << QByteArray() << QByteArray("yes\r\n") << "empty";
+    QTest::newRow("version.dat missing") << "version.dat" << remove << QByteArray("yes\r\n") << "missing";
+    QTest::newRow("version.dat empty") << "version.dat" << QByteArray() << QByteArray("yes\r\n") << "empty";
+}
+
+void TestStartup::badStartupFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, flag);
+    QFETCH(QString, problem);
+    Folder folder;
+    if (file != QLatin1String("agree.dat") || content != "<remove>")
+        writeFile(folder.path("agree.dat"), flag);
+    if (content == "<remove>")
+        QVERIFY(QFile::remove(folder.path(file)));
+    else
+        writeFile(folder.path(file), content);
+
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::optional<int>(1));
+    QCOMPARE(prompts.messages().size(), 1);
+    const QString message = prompts.messages().first();
+    QVERIFY2(message.contains(QLatin1Char('"') + file + QLatin1Char('"')), qPrintable(message));
+    QVERIFY2(message.contains(problem), qPrintable(message));
+    QCOMPARE(prompts.shown.first().title, QStringLiteral("Tallybird"));
+    QVERIFY(!program.mainWindow());  // never a half-built window
+    QVERIFY(!program.agreeScreen());
+}
+
+void TestStartup::sharedStateAfterStart()
+{
+    Folder folder("yes\r\n");
+    Module1 module{QDir(folder.dir.path())};
+    module.drill.currentNumber = 55;
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    QCOMPARE(module.names[0], QStringLiteral("zero"));
+    QCOMPARE(module.names[100], QStringLiteral("one hundred"));
+    QCOMPARE(module.colors[0], QStringLiteral("zero"));  // until the first rebuild of the tables
+    QCOMPARE(module.colors[7], QStringLiteral("seven"));
+    QCOMPARE(module.drill.currentNumber, 0);
+    QCOMPARE(module.drill.rangeBound, 10);
+    QCOMPARE(module.drill.colorIndex, -1);
+    QCOMPARE(module.drill.colorFile, QStringLiteral("red.bmp"));
+    QCOMPARE(module.sound.PlayerPath, QStringLiteral("None"));
+    auto* welcome = program.mainWindow()->findScreen(QStringLiteral("frmWelcome"));
+    QCOMPARE(welcome->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(welcome->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Tallybird"));
+}
+
+void TestStartup::mainMenuHasNineCommandsInOrder()
+{
+    MainWindow window;
+    QStringList names;
+    QStringList captions;
+    for (QAction* action : window.menuBar()->actions()) {
+        names.append(action->objectName());
+        captions.append(action->text());
+        QVERIFY(!action->menu());  // no sub-items
+    }
+    QCOMPARE(names, (QStringList{"mnuHelp", "mnuSetUp", "mnuLearn", "mnuLearnName", "mnuLearnNumber", "mnuTestName",
+                                 "mnuTestNumber", "mnuAbout", "mnuExit"}));
+    QCOMPARE(captions, (QStringList{"Help", "SetUp", "Learn Name and Number", "Learn Name", "Learn Number",
+                                    "Test Name", "Test Number", "About", "Exit"}));
+}
+
+namespace {
+// A child screen with a menu of its own, standing in for the drill screens.
+QWidget* screenWithMenu()
+{
+    auto* widget = new QWidget;
+    auto* help = new QAction(QStringLiteral("Help"), widget);
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    auto* exit = new QAction(QStringLiteral("Exit"), widget);
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    widget->addAction(help);
+    widget->addAction(exit);
+    return widget;
+}
+QStringList menuCaptions(MainWindow& window)
+{
+    QStringList captions;
+    for (QAction* action : window.menuBar()->actions())
+        captions.append(action->text());
+    return captions;
+}
+}  // namespace
+
+void TestStartup::childMenuReplacesMainMenuWhileActive()
+{
+    MainWindow window;
+    window.registerScreen("frmTest", [] { return ChildScreen{screenWithMenu(), ChildScreen::Frame::NoControls, false, {}}; });
+    window.registerScreen("frmPlain", [] { return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}}; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+
+    QVERIFY(window.openOrActivate("frmTest"));
+    QTRY_COMPARE(menuCaptions(window), (QStringList{"Help", "Exit"}));
+    window.openOrActivate("frmPlain");
+    QTRY_COMPARE(menuCaptions(window).size(), 9);
+    window.openOrActivate("frmTest");
+    QTRY_COMPARE(menuCaptions(window), (QStringList{"Help", "Exit"}));
+    window.closeScreen("frmTest");
+    QTRY_COMPARE(menuCaptions(window).size(), 9);
+    window.closeScreen("frmPlain");
+    QTRY_COMPARE(menuCaptions(window).size(), 9);
+    QTRY_COMPARE(window.mdiArea()->subWindowList().size(), 0);
+}
+
+void TestStartup::openScreenIsNeverOpenedTwice()
+{
+    MainWindow window;
+    int made = 0;
+    window.registerScreen("frmTest", [&made] {
+        ++made;
+        return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}};
+    });
+    window.registerScreen("frmOther", [] { return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}}; });
+    window.show();
+    QWidget* first = window.openOrActivate("frmTest");
+    first->setProperty("state", 7);
+    window.openOrActivate("frmOther");
+    QCOMPARE(window.openOrActivate("frmTest"), first);
+    QCOMPARE(made, 1);
+    QCOMPARE(first->property("state").toInt(), 7);
+    QCOMPARE(window.mdiArea()->activeSubWindow()->widget(), first);
+    QCOMPARE(window.openOrActivate("frmUnknown"), nullptr);
+
+    // Closed, it opens again afresh.
+    window.closeScreen("frmTest");
+    QWidget* second = window.openOrActivate("frmTest");
+    QCOMPARE(made, 2);
+    QVERIFY(!second->property("state").isValid());
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 2);
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
