@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "sound/playsound.h"
 #include "sound/setupscreen.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -36,18 +37,11 @@ const QString kHeard = QStringLiteral("Did you hear sound?");
 struct Fixture {
     explicit Fixture(const std::optional<QByteArray>& settings)
     {
-        if (settings) {
-            QFile file(settingsPath());
-            if (file.open(QIODevice::WriteOnly))
-                file.write(*settings);
-        }
+        if (settings && !writeFileBytes(settingsPath(), *settings))
+            qFatal("cannot write the sound settings of the test");
     }
     [[nodiscard]] QString settingsPath() const { return dir.filePath(QStringLiteral("version.dat")); }
-    [[nodiscard]] QByteArray settingsBytes() const
-    {
-        QFile file(settingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
+    [[nodiscard]] QByteArray settingsBytes() const { return readFileBytes(settingsPath()); }
     SetUpScreen& open()
     {
         screen = std::make_unique<SetUpScreen>(module, platform, prompts, host);

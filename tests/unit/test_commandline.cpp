@@ -1,7 +1,7 @@
 // Finding the program in a command-line text without a shell.
 #include "platform/commandline.h"
+#include "support/testfiles.h"
 
-#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,12 +67,9 @@ void TestCommandLine::executableFileTest()
 {
     QTemporaryDir dir;
     const QString script = dir.filePath(QStringLiteral("my player"));
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n");
-    file.close();
+    QVERIFY(writeFileBytes(script, "#!/bin/sh\n"));
     QVERIFY(!isExecutableFile(script));
-    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    QVERIFY(writeExecutable(script, "#!/bin/sh\n"));
     QVERIFY(isExecutableFile(script));
 
     QVERIFY(!isExecutableFile(dir.path()));

@@ -4,22 +4,13 @@
 #include "fakes/fakeprompts.h"
 #include "platform/qtplatform.h"
 #include "sound/playsound.h"
+#include "support/testfiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 const QString kXp = QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ");
-
-bool writeExecutable(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return false;
-    file.close();
-    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-}
 }  // namespace
 
 class TestPlaySound : public QObject {
@@ -189,9 +180,7 @@ void TestPlaySound::realDetachedPlayerReceivesArguments()
     playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
     QVERIFY(prompts.shown.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(received), 10000);
-    QFile file(received);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()),
+    QCOMPARE(QString::fromUtf8(readFileBytes(received)),
              QStringLiteral("--from\ntallybird\n") + folder + QStringLiteral("/7.wav\n"));
 
     module.sound.PlayerPath = folder + QStringLiteral("/missing player ");

@@ -1,7 +1,8 @@
 // What the build puts in the program folder for sound: the spoken numbers and the
 // player script that finds a working player at run time.
+#include "support/testfiles.h"
+
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -34,10 +35,7 @@ struct Wave {
 // Reads a PCM WAV file by its RIFF chunks; nothing when it is not one.
 std::optional<Wave> readWave(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray data = file.readAll();
+    const QByteArray data = readFileBytes(path);
     if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
         return std::nullopt;
     Wave wave;
@@ -64,15 +62,6 @@ std::optional<Wave> readWave(const QString& path)
         wave.samples.isEmpty())
         return std::nullopt;
     return wave;
-}
-
-bool writeExecutable(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return false;
-    file.close();
-    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 }  // namespace
 
@@ -151,8 +140,7 @@ void TestSoundFiles::playerScriptTriesPlayersInTurn()
     const QString sound = dir.filePath(QStringLiteral("my sounds/7.wav"));
     if (fileExists) {
         QVERIFY(QDir().mkpath(QFileInfo(sound).path()));
-        QFile file(sound);
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(writeFileBytes(sound, "RIFF"));
     }
 
     QProcess script;
@@ -164,10 +152,7 @@ void TestSoundFiles::playerScriptTriesPlayersInTurn()
     QCOMPARE(script.exitStatus(), QProcess::NormalExit);
     QCOMPARE(script.exitCode(), status);
 
-    QStringList calls;
-    QFile file(log);
-    if (file.open(QIODevice::ReadOnly))
-        calls = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList calls = QString::fromUtf8(readFileBytes(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     calls.replaceInStrings(sound, QStringLiteral("F"));
     QCOMPARE(calls, tried);
 }

@@ -1,22 +1,9 @@
 // The sound settings file: full read, store with its exact bytes, and bad files.
 #include "data/soundsettings.h"
+#include "support/testfiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-}  // namespace
 
 class TestSoundSettings : public QObject {
     Q_OBJECT
@@ -60,7 +47,7 @@ void TestSoundSettings::storeWritesExactBytesAndReadsBack()
     stored.PlayerPath = playerPath;
     stored.ChoiceCode = code;
     QCOMPARE(storeSoundSettings(folder, stored), QString());
-    QCOMPARE(readAll(folder.filePath(QStringLiteral("version.dat"))), bytes);
+    QCOMPARE(readFileBytes(folder.filePath(QStringLiteral("version.dat"))), bytes);
 
     SoundSettings full;
     QVERIFY(readSoundSettings(folder, full).ok());
@@ -79,7 +66,7 @@ void TestSoundSettings::storeRefusesDoubleQuote()
     QTemporaryDir dir;
     const QDir folder(dir.path());
     const QString path = folder.filePath(QStringLiteral("version.dat"));
-    QVERIFY(writeAll(path, "off\r\n 20 \r\n"));
+    QVERIFY(writeFileBytes(path, "off\r\n 20 \r\n"));
 
     QVERIFY(!isStorablePlayerPath(QStringLiteral("\"/opt/my player/play\"")));
     QVERIFY(isStorablePlayerPath(QStringLiteral("/opt/a,b/play")));
@@ -87,7 +74,7 @@ void TestSoundSettings::storeRefusesDoubleQuote()
     settings.PlayerPath = QStringLiteral("\"/opt/my player/play\" -q");
     settings.ChoiceCode = 22;
     QVERIFY(!storeSoundSettings(folder, settings).isEmpty());
-    QCOMPARE(readAll(path), QByteArray("off\r\n 20 \r\n"));
+    QCOMPARE(readFileBytes(path), QByteArray("off\r\n 20 \r\n"));
 }
 
 void TestSoundSettings::storeFailureKeepsOldFile()
@@ -121,7 +108,7 @@ void TestSoundSettings::fullReadOfBadFileChangesNothing()
     const QDir folder(dir.path());
     const QString path = folder.filePath(QStringLiteral("version.dat"));
     if (content)
-        QVERIFY(writeAll(path, *content));
+        QVERIFY(writeFileBytes(path, *content));
 
     SoundSettings settings{QStringLiteral("in memory "), 2, QStringLiteral("saved"), 1};
     const SettingsReadResult result = readSoundSettings(folder, settings);
@@ -133,14 +120,14 @@ void TestSoundSettings::fullReadOfBadFileChangesNothing()
     QCOMPARE(settings.SavedChoiceCode, 1);
     QCOMPARE(QFileInfo::exists(path), content.has_value());
     if (content)
-        QCOMPARE(readAll(path), *content);
+        QCOMPARE(readFileBytes(path), *content);
 }
 
 void TestSoundSettings::fullReadFindsFileInAnyLetterCase()
 {
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    QVERIFY(writeAll(folder.filePath(QStringLiteral("VERSION.DAT")), "None\r\n 19 \r\n"));
+    QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("VERSION.DAT")), "None\r\n 19 \r\n"));
     SoundSettings settings;
     QVERIFY(readSoundSettings(folder, settings).ok());
     QCOMPARE(settings.PlayerPath, QStringLiteral("None"));
@@ -148,7 +135,7 @@ void TestSoundSettings::fullReadFindsFileInAnyLetterCase()
 
     settings.ChoiceCode = 1;
     QCOMPARE(storeSoundSettings(folder, settings), QString());
-    QCOMPARE(readAll(folder.filePath(QStringLiteral("VERSION.DAT"))), QByteArray("None\r\n 1 \r\n"));
+    QCOMPARE(readFileBytes(folder.filePath(QStringLiteral("VERSION.DAT"))), QByteArray("None\r\n 1 \r\n"));
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("version.dat"))));
 }
 
