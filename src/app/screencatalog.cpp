@@ -4,11 +4,13 @@
 #include "data/module1.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
+#include "sound/setupscreen.h"
 
 void registerScreens(MainWindow& window, Module1& module, Platform& platform, Prompts& prompts)
 {
-    Q_UNUSED(window)
-    Q_UNUSED(module)
-    Q_UNUSED(platform)
-    Q_UNUSED(prompts)
+    window.registerScreen(QStringLiteral("frmSetUp"), [&window, &module, &platform, &prompts] {
+        auto* screen = new SetUpScreen(module, platform, prompts, window);
+        screen->load();
+        return ChildScreen{screen, ChildScreen::Frame::NoControls, true, {}};
+    });
 }

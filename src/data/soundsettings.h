@@ -21,3 +21,19 @@ struct SettingsReadResult {
 
 // Start-up read: the file's first value into PlayerPath; nothing else changes.
 [[nodiscard]] SettingsReadResult readPlayerPath(const QDir& folder, SoundSettings& settings);
+
+// Full read: the first value into PlayerPath, the second, a whole number, into
+// ChoiceCode. A file that is missing, empty, has one value only or a second value
+// that is not a whole number changes nothing.
+[[nodiscard]] SettingsReadResult readSoundSettings(const QDir& folder, SoundSettings& settings);
+
+// True when a player location can be stored and read back unchanged: it holds no
+// double quote.
+[[nodiscard]] bool isStorablePlayerPath(const QString& playerPath);
+
+// Store: replaces the whole file atomically with two lines, each ended by CR LF:
+// PlayerPath as held (nothing trimmed) and ChoiceCode with one blank on either side.
+// A PlayerPath holding a comma is written in double quotes so that the field rules
+// read it back whole. Returns an empty text on success, else what went wrong; the
+// file is then unchanged.
+[[nodiscard]] QString storeSoundSettings(const QDir& folder, const SoundSettings& settings);

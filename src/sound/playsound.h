@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/commandline.h"
+
+#include <QString>
+
+#include <functional>
+
+class Platform;
+class Prompts;
+struct Module1;
+
+inline const QString kPlayerFailureMessage =
+    QStringLiteral("Check the SetUp Program for the proper path to your sound program");
+
+// True for the PlayerPath values that mean no playback: exactly "None" or "off".
+[[nodiscard]] bool isNoPlayer(const QString& playerPath);
+
+// How the player is started for SoundFileName.
+struct PlayerCommand {
+    // The command line as text: PlayerPath, two blanks, then the program folder,
+    // "/" and SoundFileName.
+    QString text;
+    // What is started: the program found in PlayerPath, the words after it, and the
+    // sound file's path as one argument.
+    ResolvedCommand start;
+};
+[[nodiscard]] PlayerCommand playerCommand(const Module1& module,
+                                          const std::function<bool(const QString&)>& isExecutable = isExecutableFile);
+
+// Starts the player named by PlayerPath on the file named by SoundFileName, hidden
+// and without waiting for it. When it cannot be started the user is told once and
+// PlaySound returns after the message; nothing else changes.
+void PlaySound(Module1& module, Platform& platform, Prompts& prompts);
+
+// Click-to-hear: plays the file of the number shown in a drill screen's number
+// label (" 7" plays "7.wav"). An empty label starts nothing.
+void playNumberLabel(const QString& numberLabelText, Module1& module, Platform& platform, Prompts& prompts);

@@ -1,0 +1,187 @@
+#include "sound/setupscreen.h"
+
+#include "data/module1.h"
+#include "platform/prompts.h"
+#include "platform/screenhost.h"
+#include "platform/ui.h"
+#include "sound/playsound.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int kLocationCode = 22;
+constexpr int kSoundOffCode = 20;
+
+// The player options in tab order. Positions are inside the frame.
+struct PlayerChoice {
+    int code;
+    const char* caption;
+    const char* playerPath;  // nullptr: asked for by the location prompt
+    int left, top, width, height;
+};
+constexpr PlayerChoice kChoices[] = {
+    {2, "XP (Windows Media Player)", "c:\\program files\\windows media player\\wmplayer.exe ", 240, 2880, 2415, 375},
+    {1, "98/2000 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer2.exe ", 240, 2280, 2775,
+     375},
+    {19, "95 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer.exe ", 240, 1800, 2655, 255},
+    {kSoundOffCode, "Sound Off", "off", 240, 360, 2535, 375},
+    {21, "Music Match Juke Box", "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ", 240, 1320, 2655,
+     375},
+    {kLocationCode, "Location of Music Program", nullptr, 240, 840, 2535, 375},
+};
+
+const PlayerChoice* choiceOf(int code)
+{
+    for (const PlayerChoice& choice : kChoices) {
+        if (choice.code == code)
+            return &choice;
+    }
+    return nullptr;
+}
+
+const QString kLocationTitle = QStringLiteral("Music Player Name and Location ");
+const QString kLocationPrompt =
+    QStringList{QStringLiteral("Please input the name and location of your music player"), QStringLiteral("Example:"),
+                QStringLiteral("C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe "),
+                QStringLiteral("If you are not sure,Cancel your input")}
+        .join(QStringLiteral("\r\n\r\n\r\n"));
+}  // namespace
+
+SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, ScreenHost& host, QWidget* parent)
+    : QWidget(parent), m_module(module), m_platform(platform), m_prompts(prompts), m_host(host),
+      m_choices(new QButtonGroup(this))
+{
+    setWindowTitle(QStringLiteral("SetUp"));
+    setFont(sansFont(8));
+    resize(twips(10650), twips(5715));
+
+    auto* title = new QLabel(QStringLiteral("Sound SetUp"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setFont(sansFont(13.5, true));
+    placeTwips(title, 4560, 120, 2055, 375);
+
+    auto* frame = new QGroupBox(QStringLiteral("Windows Version"), this);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    placeTwips(frame, 4080, 1560, 3135, 3615);
+
+    QWidget* previous = nullptr;
+    for (const PlayerChoice& choice : kChoices) {
+        auto* option = new QRadioButton(QString::fromLatin1(choice.caption), frame);
+        option->setObjectName(QStringLiteral("Option%1").arg(choice.code));
+        placeTwips(option, choice.left, choice.top, choice.width, choice.height);
+        m_choices->addButton(option, choice.code);
+        if (previous)
+            setTabOrder(previous, option);
+        previous = option;
+    }
+    // Every click runs the choice action, also on the option already selected: that
+    // is how a cancelled location prompt is asked again.
+    connect(m_choices, &QButtonGroup::idClicked, this, &SetUpScreen::runChoice);
+
+    auto* test = new QPushButton(QStringLiteral("Sound Test"), this);
+    test->setObjectName(QStringLiteral("Command1"));
+    test->setAutoDefault(false);
+    placeTwips(test, 4440, 5280, 2055, 495);
+    setTabOrder(previous, test);
+    connect(test, &QPushButton::clicked, this, &SetUpScreen::soundTest);
+
+    auto* help = new QAction(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QStringLiteral("frmHelp2")); });
+    addAction(help);
+    auto* exit = new QAction(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
+    addAction(exit);
+}
+
+void SetUpScreen::load()
+{
+    SoundSettings& sound = m_module.sound;
+    if (const SettingsReadResult read = readSoundSettings(m_module.programDir, sound); !read.ok()) {
+        m_prompts.message(QStringLiteral("The sound settings could not be read from \"%1\".\n\n%2\n\n"
+                                         "The screen shows the sound settings in use now; a sound test answered "
+                                         "with Yes saves them in the file again.")
+                              .arg(kSoundSettingsFile, read.error),
+                          kAppTitle);
+    }
+    sound.SavedPlayerPath = sound.PlayerPath;
+    sound.SavedChoiceCode = sound.ChoiceCode;
+    selectChoice(sound.ChoiceCode);
+    // Whatever the choice action just did, the stored player stays in effect.
+    sound.PlayerPath = sound.SavedPlayerPath;
+}
+
+void SetUpScreen::runChoice(int code)
+{
+    const PlayerChoice* choice = choiceOf(code);
+    if (!choice)
+        return;
+    if (!choice->playerPath) {
+        askLocation();
+        return;
+    }
+    m_module.sound.PlayerPath = QString::fromLatin1(choice->playerPath);
+    m_module.sound.ChoiceCode = code;
+    if (code == kSoundOffCode)
+        m_prompts.message(QStringLiteral("The Sound is Off"), kAppTitle);
+}
+
+void SetUpScreen::askLocation()
+{
+    const QString answer = m_prompts.input(kLocationPrompt, kLocationTitle);
+    if (answer.isEmpty())
+        return;
+    if (!isStorablePlayerPath(answer)) {
+        m_prompts.message(QStringLiteral("The location of the music player cannot hold a double quote (\").\n\n"
+                                         "Type the location without quotes; blanks in it need none."),
+                          kAppTitle);
+        return;
+    }
+    m_module.sound.PlayerPath = answer;
+    m_module.sound.ChoiceCode = kLocationCode;
+}
+
+void SetUpScreen::selectChoice(int code)
+{
+    QAbstractButton* option = m_choices->button(code);
+    if (!option) {
+        if (QAbstractButton* shown = m_choices->checkedButton()) {
+            m_choices->setExclusive(false);
+            shown->setChecked(false);
+            m_choices->setExclusive(true);
+        }
+        return;
+    }
+    if (option->isChecked())
+        return;
+    option->setChecked(true);
+    runChoice(code);
+}
+
+void SetUpScreen::soundTest()
+{
+    SoundSettings& sound = m_module.sound;
+    m_module.SoundFileName = QStringLiteral("soundok.wav");
+    PlaySound(m_module, m_platform, m_prompts);
+    if (m_prompts.question(QStringLiteral("Did you hear sound?"), kAppTitle) == Prompts::Answer::Yes) {
+        if (const QString error = storeSoundSettings(m_module.programDir, sound); error.isEmpty()) {
+            sound.SavedPlayerPath = sound.PlayerPath;
+            sound.SavedChoiceCode = sound.ChoiceCode;
+        } else {
+            m_prompts.message(QStringLiteral("The sound settings could not be saved in \"%1\": %2\n\n"
+                                             "The choice stays in effect until Tallybird ends.")
+                                  .arg(kSoundSettingsFile, error),
+                              kAppTitle);
+        }
+    } else {
+        sound.PlayerPath = sound.SavedPlayerPath;
+        sound.ChoiceCode = sound.SavedChoiceCode;
+    }
+    selectChoice(sound.ChoiceCode);
+}

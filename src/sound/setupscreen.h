@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class Platform;
+class Prompts;
+class QButtonGroup;
+class ScreenHost;
+struct Module1;
+
+// frmSetUp: chooses the player that speaks the numbers, tries it with a test sound
+// and keeps the choice once the user says the sound was heard. A choice takes effect
+// in memory at once; only a confirmed test writes the sound settings file.
+class SetUpScreen final : public QWidget {
+    Q_OBJECT
+public:
+    SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, ScreenHost& host, QWidget* parent = nullptr);
+
+    // The load, run once each time the screen opens: reads the stored choice and
+    // shows it selected, running its choice action (which may prompt).
+    void load();
+
+private:
+    void runChoice(int code);
+    void askLocation();
+    void selectChoice(int code);
+    void soundTest();
+
+    Module1& m_module;
+    Platform& m_platform;
+    Prompts& m_prompts;
+    ScreenHost& m_host;
+    QButtonGroup* m_choices;
+};

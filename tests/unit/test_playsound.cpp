@@ -1,0 +1,192 @@
+// PlaySound and click-to-hear: what is started, and what the user is told.
+#include "data/module1.h"
+#include "fakes/fakeplatform.h"
+#include "fakes/fakeprompts.h"
+#include "platform/qtplatform.h"
+#include "sound/playsound.h"
+#include "support/testfiles.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kXp = QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ");
+}  // namespace
+
+class TestPlaySound : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLineText_data();
+    void commandLineText();
+    void noPlayerValues_data();
+    void noPlayerValues();
+    void failedStartToldOncePerClick();
+    void startsHiddenWithSoundPathAsOneArgument();
+    void numberLabel_data();
+    void numberLabel();
+    void realDetachedPlayerReceivesArguments();
+};
+
+void TestPlaySound::commandLineText_data()
+{
+    QTest::addColumn<QString>("playerPath");
+    QTest::addColumn<QString>("start");  // what comes before the sound file's path
+    QTest::newRow("typed location, two blanks") << QStringLiteral("/usr/bin/paplay")
+                                                << QStringLiteral("/usr/bin/paplay  ");
+    QTest::newRow("XP choice, three blanks")
+        << kXp << QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe   ");
+}
+
+void TestPlaySound::commandLineText()
+{
+    QFETCH(QString, playerPath);
+    QFETCH(QString, start);
+    QTemporaryDir dir;
+    Module1 module{QDir(dir.path())};
+    module.sound.PlayerPath = playerPath;
+    module.SoundFileName = QStringLiteral("7.wav");
+
+    const PlayerCommand command = playerCommand(module);
+    QCOMPARE(command.text, start + dir.path() + QStringLiteral("/7.wav"));
+    QCOMPARE(command.start.arguments.last(), dir.path() + QStringLiteral("/7.wav"));
+}
+
+void TestPlaySound::noPlayerValues_data()
+{
+    QTest::addColumn<QString>("playerPath");
+    QTest::addColumn<bool>("tried");
+    QTest::newRow("None") << QStringLiteral("None") << false;
+    QTest::newRow("off") << QStringLiteral("off") << false;
+    QTest::newRow("NONE is a program name") << QStringLiteral("NONE") << true;
+    QTest::newRow("Off is a program name") << QStringLiteral("Off") << true;
+    QTest::newRow("None with a blank is a program name") << QStringLiteral("None ") << true;
+}
+
+void TestPlaySound::noPlayerValues()
+{
+    QFETCH(QString, playerPath);
+    QFETCH(bool, tried);
+    QTemporaryDir dir;
+    Module1 module{QDir(dir.path())};
+    module.sound.PlayerPath = playerPath;
+    module.SoundFileName = QStringLiteral("7.wav");
+    FakePlatform platform;
+    platform.startSucceeds = false;
+    FakePrompts prompts;
+
+    PlaySound(module, platform, prompts);
+    QCOMPARE(platform.starts.size(), tried ? 1 : 0);
+    QCOMPARE(prompts.shown.size(), tried ? 1 : 0);
+}
+
+void TestPlaySound::failedStartToldOncePerClick()
+{
+    QTemporaryDir dir;
+    Module1 module{QDir(dir.path())};
+    module.sound.PlayerPath = QStringLiteral("/no/such/player ");
+    module.drill.currentNumber = 7;
+    FakePlatform platform;
+    platform.startSucceeds = false;
+    FakePrompts prompts;
+
+    playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
+    QCOMPARE(prompts.shown.size(), 1);
+    QCOMPARE(prompts.shown[0].kind, FakePrompts::Shown::Kind::Message);
+    QCOMPARE(prompts.shown[0].text, QStringLiteral("Check the SetUp Program for the proper path to your sound program"));
+    QCOMPARE(prompts.shown[0].title, QStringLiteral("Tallybird"));
+
+    playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
+    QCOMPARE(prompts.shown.size(), 2);
+    QCOMPARE(platform.starts.size(), 2);
+    QCOMPARE(module.sound.PlayerPath, QStringLiteral("/no/such/player "));
+    QCOMPARE(module.drill.currentNumber, 7);
+
+    // Nothing at all to start is the same failure, told the same way.
+    module.sound.PlayerPath.clear();
+    PlaySound(module, platform, prompts);
+    QCOMPARE(platform.starts.size(), 2);
+    QCOMPARE(prompts.messages().last(), kPlayerFailureMessage);
+}
+
+void TestPlaySound::startsHiddenWithSoundPathAsOneArgument()
+{
+    QTemporaryDir parent;
+    const QString folder = parent.filePath(QStringLiteral("my $(programs); x"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString player = folder + QStringLiteral("/media player");
+    QVERIFY(writeExecutable(player, "#!/bin/sh\n"));
+    Module1 module{QDir(folder)};
+    module.sound.PlayerPath = player + QStringLiteral(" --quiet ");
+    FakePlatform platform;
+    FakePrompts prompts;
+
+    playNumberLabel(QStringLiteral(" 42"), module, platform, prompts);
+    QCOMPARE(platform.starts.size(), 1);
+    QCOMPARE(platform.starts[0].program, player);
+    QCOMPARE(platform.starts[0].arguments, (QStringList{QStringLiteral("--quiet"), folder + QStringLiteral("/42.wav")}));
+    QCOMPARE(platform.starts[0].style, Platform::WindowStyle::Hidden);
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestPlaySound::numberLabel_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("soundFile");  // empty: nothing is started
+    QTest::newRow("7") << QStringLiteral(" 7") << QStringLiteral("7.wav");
+    QTest::newRow("0") << QStringLiteral(" 0") << QStringLiteral("0.wav");
+    QTest::newRow("100") << QStringLiteral(" 100") << QStringLiteral("100.wav");
+    QTest::newRow("empty after Start Over") << QString() << QString();
+}
+
+void TestPlaySound::numberLabel()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, soundFile);
+    QTemporaryDir dir;
+    Module1 module{QDir(dir.path())};
+    module.sound.PlayerPath = QStringLiteral("/usr/bin/player");
+    module.SoundFileName = QStringLiteral("before.wav");
+    FakePlatform platform;
+    FakePrompts prompts;
+
+    playNumberLabel(label, module, platform, prompts);
+    if (soundFile.isEmpty()) {
+        QVERIFY(platform.starts.isEmpty());
+        QCOMPARE(module.SoundFileName, QStringLiteral("before.wav"));
+    } else {
+        QCOMPARE(module.SoundFileName, soundFile);
+        QCOMPARE(platform.starts.size(), 1);
+        QCOMPARE(platform.starts[0].arguments, QStringList{dir.path() + QLatin1Char('/') + soundFile});
+    }
+    QVERIFY(prompts.shown.isEmpty());
+}
+
+void TestPlaySound::realDetachedPlayerReceivesArguments()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("program folder"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString received = dir.filePath(QStringLiteral("received.txt"));
+    const QString player = folder + QStringLiteral("/test player");
+    // Writes each argument on a line of its own, then renames, so the file appears whole.
+    QVERIFY(writeExecutable(player, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+                                        .arg(received)
+                                        .toUtf8()));
+    Module1 module{QDir(folder)};
+    module.sound.PlayerPath = player + QStringLiteral(" --from tallybird ");
+    QtPlatform platform;
+    FakePrompts prompts;
+
+    playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
+    QVERIFY(prompts.shown.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(received), 10000);
+    QCOMPARE(QString::fromUtf8(readFileBytes(received)),
+             QStringLiteral("--from\ntallybird\n") + folder + QStringLiteral("/7.wav\n"));
+
+    module.sound.PlayerPath = folder + QStringLiteral("/missing player ");
+    PlaySound(module, platform, prompts);
+    QCOMPARE(prompts.messages(), QStringList{kPlayerFailureMessage});
+}
+
+QTEST_GUILESS_MAIN(TestPlaySound)
+#include "test_playsound.moc"

@@ -1,0 +1,143 @@
+// The sound settings file: full read, store with its exact bytes, and bad files.
+#include "data/soundsettings.h"
+#include "support/testfiles.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSoundSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void storeWritesExactBytesAndReadsBack_data();
+    void storeWritesExactBytesAndReadsBack();
+    void storeRefusesDoubleQuote();
+    void storeFailureKeepsOldFile();
+    void fullReadOfBadFileChangesNothing_data();
+    void fullReadOfBadFileChangesNothing();
+    void fullReadFindsFileInAnyLetterCase();
+};
+
+void TestSoundSettings::storeWritesExactBytesAndReadsBack_data()
+{
+    QTest::addColumn<QString>("playerPath");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("built-in path keeps its final blank")
+        << QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ") << 2
+        << QByteArray("c:\\program files\\windows media player\\wmplayer.exe \r\n 2 \r\n");
+    QTest::newRow("sound off") << QStringLiteral("off") << 20 << QByteArray("off\r\n 20 \r\n");
+    QTest::newRow("typed path with blanks")
+        << QStringLiteral("/opt/my player/play") << 22 << QByteArray("/opt/my player/play\r\n 22 \r\n");
+    QTest::newRow("comma is quoted and read back whole")
+        << QStringLiteral("/opt/a,b/play --volume 1,5 ") << 22
+        << QByteArray("\"/opt/a,b/play --volume 1,5 \"\r\n 22 \r\n");
+    QTest::newRow("unknown code kept") << QStringLiteral("None") << -7 << QByteArray("None\r\n -7 \r\n");
+}
+
+void TestSoundSettings::storeWritesExactBytesAndReadsBack()
+{
+    QFETCH(QString, playerPath);
+    QFETCH(int, code);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+
+    SoundSettings stored;
+    stored.PlayerPath = playerPath;
+    stored.ChoiceCode = code;
+    QCOMPARE(storeSoundSettings(folder, stored), QString());
+    QCOMPARE(readFileBytes(folder.filePath(QStringLiteral("version.dat"))), bytes);
+
+    SoundSettings full;
+    QVERIFY(readSoundSettings(folder, full).ok());
+    QCOMPARE(full.PlayerPath, playerPath);
+    QCOMPARE(full.ChoiceCode, code);
+
+    SoundSettings startup;
+    startup.ChoiceCode = 99;
+    QVERIFY(readPlayerPath(folder, startup).ok());
+    QCOMPARE(startup.PlayerPath, playerPath);
+    QCOMPARE(startup.ChoiceCode, 99);
+}
+
+void TestSoundSettings::storeRefusesDoubleQuote()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString path = folder.filePath(QStringLiteral("version.dat"));
+    QVERIFY(writeFileBytes(path, "off\r\n 20 \r\n"));
+
+    QVERIFY(!isStorablePlayerPath(QStringLiteral("\"/opt/my player/play\"")));
+    QVERIFY(isStorablePlayerPath(QStringLiteral("/opt/a,b/play")));
+    SoundSettings settings;
+    settings.PlayerPath = QStringLiteral("\"/opt/my player/play\" -q");
+    settings.ChoiceCode = 22;
+    QVERIFY(!storeSoundSettings(folder, settings).isEmpty());
+    QCOMPARE(readFileBytes(path), QByteArray("off\r\n 20 \r\n"));
+}
+
+void TestSoundSettings::storeFailureKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    // A folder in the file's place cannot be replaced, whatever the user's rights.
+    QVERIFY(folder.mkdir(QStringLiteral("version.dat")));
+    SoundSettings settings;
+    settings.PlayerPath = QStringLiteral("off");
+    settings.ChoiceCode = 20;
+    QVERIFY(!storeSoundSettings(folder, settings).isEmpty());
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("version.dat"))).isDir());
+}
+
+void TestSoundSettings::fullReadOfBadFileChangesNothing_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("content");  // nothing: no file
+    QTest::newRow("missing") << std::optional<QByteArray>();
+    QTest::newRow("empty") << std::optional<QByteArray>(QByteArray());
+    QTest::newRow("one line") << std::optional<QByteArray>("/usr/bin/paplay\r\n");
+    QTest::newRow("second line empty") << std::optional<QByteArray>("/usr/bin/paplay\r\n\r\n");
+    QTest::newRow("second value a word") << std::optional<QByteArray>("/usr/bin/paplay\r\n two \r\n");
+    QTest::newRow("second value a fraction") << std::optional<QByteArray>("/usr/bin/paplay\r\n 2.5 \r\n");
+}
+
+void TestSoundSettings::fullReadOfBadFileChangesNothing()
+{
+    QFETCH(std::optional<QByteArray>, content);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString path = folder.filePath(QStringLiteral("version.dat"));
+    if (content)
+        QVERIFY(writeFileBytes(path, *content));
+
+    SoundSettings settings{QStringLiteral("in memory "), 2, QStringLiteral("saved"), 1};
+    const SettingsReadResult result = readSoundSettings(folder, settings);
+    QVERIFY(!result.ok());
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(settings.PlayerPath, QStringLiteral("in memory "));
+    QCOMPARE(settings.ChoiceCode, 2);
+    QCOMPARE(settings.SavedPlayerPath, QStringLiteral("saved"));
+    QCOMPARE(settings.SavedChoiceCode, 1);
+    QCOMPARE(QFileInfo::exists(path), content.has_value());
+    if (content)
+        QCOMPARE(readFileBytes(path), *content);
+}
+
+void TestSoundSettings::fullReadFindsFileInAnyLetterCase()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("VERSION.DAT")), "None\r\n 19 \r\n"));
+    SoundSettings settings;
+    QVERIFY(readSoundSettings(folder, settings).ok());
+    QCOMPARE(settings.PlayerPath, QStringLiteral("None"));
+    QCOMPARE(settings.ChoiceCode, 19);
+
+    settings.ChoiceCode = 1;
+    QCOMPARE(storeSoundSettings(folder, settings), QString());
+    QCOMPARE(readFileBytes(folder.filePath(QStringLiteral("VERSION.DAT"))), QByteArray("None\r\n 1 \r\n"));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("version.dat"))));
+}
+
+QTEST_GUILESS_MAIN(TestSoundSettings)
+#include "test_soundsettings.moc"
