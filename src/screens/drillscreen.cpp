@@ -8,6 +8,7 @@
 #include "screens/countingpanel.h"
 #include "screens/picturestore.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -43,6 +44,45 @@ constexpr ScoreLabel kScoreLabels[] = {
     {"Label16", "Total", "Label17"},
     {"Label12", "Percent", "Label15"},
 };
+
+// The room a control's text has: its own width, cut short where a sibling placed
+// further right on the same line overlaps its box.
+int textRoom(const QWidget* control)
+{
+    int room = control->width();
+    const QRect box = control->geometry();
+    const QList<QWidget*> siblings = control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* other : siblings) {
+        const QRect rival = other->geometry();
+        if (other != control && rival.left() > box.left() && rival.left() < box.right() &&
+            rival.top() < box.bottom() && rival.bottom() > box.top())
+            room = qMin(room, rival.left() - box.left());
+    }
+    return room;
+}
+
+// The screens are laid out for a narrower face than the substitute most systems
+// have; a text that would be cut off or overlapped is drawn a little smaller
+// instead. Trailing blanks need no room.
+void fitText(QWidget* control, const QFont& font)
+{
+    constexpr int kSmallestPixels = 9;
+    const QString text = control->property("text").toString();
+    const int room = textRoom(control);
+    qsizetype visible = text.size();
+    while (visible > 0 && text.at(visible - 1) == QLatin1Char(' '))
+        --visible;
+    auto needed = [&] {
+        const QFontMetrics metrics = control->fontMetrics();
+        return control->sizeHint().width() - metrics.horizontalAdvance(text.sliced(visible));
+    };
+    control->setFont(font);
+    QFont smaller = font;
+    while (needed() > room && smaller.pixelSize() > kSmallestPixels) {
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+        control->setFont(smaller);
+    }
+}
 
 template <typename W>
 W* named(W* widget, const char* name)
@@ -186,6 +226,12 @@ void DrillScreen::placeControls()
     }
     m_clientSize = used.size();
     resize(m_clientSize);
+
+    for (QWidget* control : controls) {
+        if (qobject_cast<QAbstractButton*>(control) || (qobject_cast<QLabel*>(control) && control != m_number &&
+                                                        control != m_name && control->parentWidget() == this))
+            fitText(control, control->font());
+    }
 
     QWidget* const order[] = {m_typed,  m_check,  m_next, m_startOver, m_inOrder, findChild<QWidget*>("Option6"),
                               m_range->button(10), m_range->button(20), m_range->button(50), m_range->button(100),
@@ -395,7 +441,9 @@ void DrillScreen::writeNumberLabels(const QString& number, const QString& name)
 {
     m_number->setText(number);
     m_number->setAccessibleName(QStringLiteral("Number") + number);
+    fitText(m_number, sansFont(24, true));
     m_name->setText(name);
+    fitText(m_name, sansFont(24, true));
     m_name->setAccessibleName(name.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Name ") + name);
 }
 
