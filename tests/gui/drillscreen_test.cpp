@@ -5,6 +5,7 @@
 #include "app/screencatalog.h"
 #include "platform/ui.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -68,8 +69,10 @@ private slots:
     void clickTargets_data();
     void clickTargets();
     void catalogOpensScreensFromMainMenu();
+    void keyboardReachesEveryChoice();
+    void accessibleNames_data() { addScreenRows(); }
+    void accessibleNames();
 };
-
 void DrillScreenTest::opening()
 {
     QFETCH(QString, screen);
@@ -581,6 +584,65 @@ void DrillScreenTest::catalogOpensScreensFromMainMenu()
         QTest::mouseClick(control(s, "Label1"), Qt::LeftButton);
     }
     QCOMPARE(prompts.shown.size(), 0);
+}
+
+void DrillScreenTest::keyboardReachesEveryChoice()
+{
+    DrillFixture f;
+    QWidget* s = f.open(QStringLiteral("frmTestName"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Disabled Next Number and the hidden correct-answer box are passed over; a group is entered at its choice.
+    QCOMPARE(order, QStringList({"txtName", "cmdCheck", "cmdStartOver", "Option5", "Option1", "txtName"}));
+
+    QWidget* range = control(s, "Option1");
+    range->setFocus();
+    QTest::keyClick(range, Qt::Key_Right);
+    QVERIFY(control<QRadioButton>(s, "Option2")->isChecked());
+    QCOMPARE(f.module.drill.rangeBound, 20);
+    QWidget* mode = control(s, "Option5");
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Right);
+    QVERIFY(control<QRadioButton>(s, "Option6")->isChecked());
+}
+
+void DrillScreenTest::accessibleNames()
+{
+    QFETCH(QString, screen);
+    DrillFixture f;
+    DrillFixture::writePicture(f.module.programDir, QStringLiteral("gsmile.bmp"), Qt::green);
+    QWidget* s = f.open(screen);
+    auto nameOf = [](QWidget* w) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    // The controls a person uses or looks at that a screen reader could not name.
+    auto unnamed = [&] {
+        QStringList names;
+        for (QWidget* w : s->findChildren<QWidget*>()) {
+            const bool interactive = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                     w->objectName() == QLatin1String("Picture1") ||
+                                     w->objectName() == QLatin1String("Image1") ||
+                                     !w->accessibleDescription().isEmpty();
+            if (interactive && w->isVisible() && nameOf(w).trimmed().isEmpty())
+                names << w->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(unnamed(), QStringList());
+    askNumber(f, s, 3);
+    QCOMPARE(nameOf(control(s, "Label1")), QStringLiteral("Number 3"));
+    if (control(s, "cmdCheck")->isVisible()) {
+        click(s, "cmdCheck");
+        QCOMPARE(nameOf(control(s, "Picture1")), QStringLiteral("Sad face: wrong answer"));
+    }
+    QCOMPARE(unnamed(), QStringList());
+    click(s, "cmdStartOver");
+    QCOMPARE(unnamed(), QStringList());
 }
 
 QTEST_MAIN(DrillScreenTest)
