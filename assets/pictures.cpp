@@ -1,7 +1,7 @@
 // Draws the pictures of the drill screens into a program folder: the right and
 // wrong answer faces and one counting object per colour of the counting panel.
 // usage: tallybird-pictures FOLDER
-#include "data/datafile.h"
+#include "toolfiles.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -104,11 +104,7 @@ bool write(const QDir& folder, const QString& name, const QImage& image)
         QTextStream(stderr) << "cannot encode " << name << '\n';
         return false;
     }
-    if (const QString error = replaceFile(resolveFile(folder, name), bytes); !error.isEmpty()) {
-        QTextStream(stderr) << "cannot write " << folder.filePath(name) << ": " << error << '\n';
-        return false;
-    }
-    return true;
+    return writeProgramFile(folder, name, bytes);
 }
 }  // namespace
 
@@ -121,10 +117,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(args[1]);
-    if (!folder.mkpath(QStringLiteral("."))) {
-        QTextStream(stderr) << "cannot create " << args[1] << '\n';
+    if (!makeProgramFolder(folder))
         return 1;
-    }
     bool ok = write(folder, QStringLiteral("gsmile.bmp"), face(true));
     ok &= write(folder, QStringLiteral("bsmile.bmp"), face(false));
     for (const CountingColour& colour : kCountingColours)
