@@ -29,8 +29,10 @@ const QString kWrongPicture = QStringLiteral("bsmile.bmp");
 struct RangeOption {
     const char* name;
     int bound;
+    const char* caption;  // nullptr: the screen's own caption for "0 - 20"
 };
-constexpr RangeOption kRangeOptions[] = {{"Option1", 10}, {"Option2", 20}, {"Option3", 50}, {"Option4", 100}};
+constexpr RangeOption kRangeOptions[] = {
+    {"Option1", 10, "0 - 10"}, {"Option2", 20, nullptr}, {"Option3", 50, "0 - 50 "}, {"Option4", 100, "0 - 100"}};
 
 struct ScoreLabel {
     const char* caption;
@@ -150,7 +152,7 @@ void DrillScreen::buildControls()
 
     auto* modeFrame = named(new QGroupBox(QLatin1String(m_spec.modeFrameCaption), this), "Frame2");
     m_inOrder = named(new QRadioButton(QStringLiteral("In Order"), modeFrame), "Option5");
-    named(new QRadioButton(QStringLiteral("Mixed"), modeFrame), "Option6");
+    auto* mixed = named(new QRadioButton(QStringLiteral("Mixed"), modeFrame), "Option6");
     m_inOrder->setChecked(true);
 
     // The range frame only draws a border: the range options are the screen's own
@@ -160,10 +162,8 @@ void DrillScreen::buildControls()
         setTextColor(rangeFrame, QColor::fromRgb(m_spec.rangeFrameTextColor));
     m_range = new QButtonGroup(this);
     for (const RangeOption& option : kRangeOptions) {
-        const QString caption = option.bound == 20   ? QLatin1String(m_spec.option2Caption)
-                                : option.bound == 50 ? QStringLiteral("0 - 50 ")
-                                                     : QStringLiteral("0 - %1").arg(option.bound);
-        m_range->addButton(named(new QRadioButton(caption, this), option.name), option.bound);
+        const char* caption = option.caption ? option.caption : m_spec.option2Caption;
+        m_range->addButton(named(new QRadioButton(QLatin1String(caption), this), option.name), option.bound);
     }
     m_range->button(10)->setChecked(true);
 
@@ -210,34 +210,37 @@ void DrillScreen::buildControls()
     addAction(exit);
     connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QLatin1String(m_spec.helpScreen)); });
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
+
+    QWidget* const tabOrder[] = {m_typed,  m_check,  m_next, m_startOver, m_inOrder, mixed, m_range->button(10),
+                                 m_range->button(20), m_range->button(50), m_range->button(100), m_answer};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void DrillScreen::placeControls()
 {
+    // The designed size, grown to the furthest control edge plus a margin.
     QRect used(QPoint(0, 0), QSize(twips(m_spec.designWidth), twips(m_spec.designHeight)));
+    const int margin = twips(kClientMarginTwips);
     const QList<QWidget*> controls = findChildren<QWidget*>();
     for (QWidget* control : controls) {
         const QByteArray name = control->objectName().toLatin1();
         if (const ControlBox* box = controlBox(m_spec, name.constData())) {
             placeTwips(control, box->left, box->top, box->width, box->height);
             if (control->parentWidget() == this)
-                used = used.united(control->geometry().adjusted(0, 0, twips(kClientMarginTwips), twips(kClientMarginTwips)));
+                used = used.united(control->geometry().adjusted(0, 0, margin, margin));
         }
     }
     m_clientSize = used.size();
     resize(m_clientSize);
 
+    // Fixed texts fit once; the number and name labels fit at every change.
     for (QWidget* control : controls) {
-        if (qobject_cast<QAbstractButton*>(control) || (qobject_cast<QLabel*>(control) && control != m_number &&
-                                                        control != m_name && control->parentWidget() == this))
+        const bool fixedLabel = qobject_cast<QLabel*>(control) && control->parentWidget() == this &&
+                                control != m_number && control != m_name;
+        if (fixedLabel || qobject_cast<QAbstractButton*>(control))
             fitText(control, control->font());
     }
-
-    QWidget* const order[] = {m_typed,  m_check,  m_next, m_startOver, m_inOrder, findChild<QWidget*>("Option6"),
-                              m_range->button(10), m_range->button(20), m_range->button(50), m_range->button(100),
-                              m_answer};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
 }
 
 void DrillScreen::connectControls()
