@@ -4,6 +4,7 @@
 #include "data/datafile.h"
 #include "data/fields.h"
 #include "data/soundsettings.h"
+#include "toolfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,14 +13,9 @@
 namespace {
 bool writeIfMissing(const QDir& folder, const QString& name, const QByteArray& content)
 {
-    const QString path = resolveFile(folder, name);
-    if (QFile::exists(path))
+    if (QFile::exists(resolveFile(folder, name)))
         return true;
-    if (const QString error = replaceFile(path, content); !error.isEmpty()) {
-        QTextStream(stderr) << "cannot write " << path << ": " << error << '\n';
-        return false;
-    }
-    return true;
+    return writeProgramFile(folder, name, content);
 }
 }  // namespace
 
@@ -32,10 +28,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(args[1]);
-    if (!folder.mkpath(QStringLiteral("."))) {
-        QTextStream(stderr) << "cannot create " << args[1] << '\n';
+    if (!makeProgramFolder(folder))
         return 1;
-    }
 
     QFile license(args[2]);
     if (!license.open(QIODevice::ReadOnly)) {

@@ -1,0 +1,456 @@
+#include "screens/drillscreen.h"
+
+#include "data/module1.h"
+#include "platform/platform.h"
+#include "platform/prompts.h"
+#include "platform/screenhost.h"
+#include "platform/ui.h"
+#include "screens/countingpanel.h"
+#include "screens/picturestore.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kRightText = QStringLiteral("Very Good, Correct Answer");
+const QString kWrongText = QStringLiteral("Sorry, Wrong Answer");
+const QString kRightPicture = QStringLiteral("gsmile.bmp");
+const QString kWrongPicture = QStringLiteral("bsmile.bmp");
+
+struct RangeOption {
+    const char* name;
+    int bound;
+    const char* caption;  // nullptr: the screen's own caption for "0 - 20"
+};
+constexpr RangeOption kRangeOptions[] = {
+    {"Option1", 10, "0 - 10"}, {"Option2", 20, nullptr}, {"Option3", 50, "0 - 50 "}, {"Option4", 100, "0 - 100"}};
+
+struct ScoreLabel {
+    const char* caption;
+    const char* captionText;
+    const char* value;
+};
+// In the order of the value labels written after a check: right, wrong, total, percent.
+constexpr ScoreLabel kScoreLabels[] = {
+    {"Label10", "No. Right", "Label13"},
+    {"Label11", "No.Wrong", "Label14"},
+    {"Label16", "Total", "Label17"},
+    {"Label12", "Percent", "Label15"},
+};
+
+// The room a control's text has: its own width, cut short where a sibling placed
+// further right on the same line overlaps its box.
+int textRoom(const QWidget* control)
+{
+    int room = control->width();
+    const QRect box = control->geometry();
+    const QList<QWidget*> siblings = control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* other : siblings) {
+        const QRect rival = other->geometry();
+        if (other != control && rival.left() > box.left() && rival.left() < box.right() &&
+            rival.top() < box.bottom() && rival.bottom() > box.top())
+            room = qMin(room, rival.left() - box.left());
+    }
+    return room;
+}
+
+// The screens are laid out for a narrower face than the substitute most systems
+// have; a text that would be cut off or overlapped is drawn a little smaller
+// instead. Trailing blanks need no room.
+void fitText(QWidget* control, const QFont& font)
+{
+    constexpr int kSmallestPixels = 9;
+    const QString text = control->property("text").toString();
+    const int room = textRoom(control);
+    qsizetype visible = text.size();
+    while (visible > 0 && text.at(visible - 1) == QLatin1Char(' '))
+        --visible;
+    auto needed = [&] {
+        const QFontMetrics metrics = control->fontMetrics();
+        return control->sizeHint().width() - metrics.horizontalAdvance(text.sliced(visible));
+    };
+    control->setFont(font);
+    QFont smaller = font;
+    while (needed() > room && smaller.pixelSize() > kSmallestPixels) {
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+        control->setFont(smaller);
+    }
+}
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, qreal points, bool bold = false)
+{
+    auto* label = named(new QLabel(text, parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(sansFont(points, bold));
+    return label;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& accessibleName)
+{
+    auto* box = named(new QLineEdit(parent), name);
+    box->setFont(sansFont(24, true));
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = named(new QPushButton(text, parent), name);
+    // No button is a default button: Enter clicks only the focused one (see eventFilter).
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+}  // namespace
+
+DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear,
+                         QWidget* parent)
+    : QWidget(parent),
+      m_spec(spec),
+      m_module(services.module),
+      m_platform(services.platform),
+      m_prompts(services.prompts),
+      m_host(services.host),
+      m_pictures(services.pictures),
+      m_hear(std::move(hear))
+{
+    setObjectName(QLatin1String(spec.name));
+    setWindowTitle(QLatin1String(spec.caption));
+    setFont(sansFont(13.5));
+    setBackground(this, QColor::fromRgb(spec.background));
+    buildControls();
+    placeControls();
+    connectControls();
+    open();
+}
+
+QSize DrillScreen::sizeHint() const
+{
+    return m_clientSize;
+}
+
+void DrillScreen::buildControls()
+{
+    makeLabel(this, "Label8", QLatin1String(m_spec.title), 18, true);
+
+    auto* modeFrame = named(new QGroupBox(QLatin1String(m_spec.modeFrameCaption), this), "Frame2");
+    m_inOrder = named(new QRadioButton(QStringLiteral("In Order"), modeFrame), "Option5");
+    auto* mixed = named(new QRadioButton(QStringLiteral("Mixed"), modeFrame), "Option6");
+    m_inOrder->setChecked(true);
+
+    // The range frame only draws a border: the range options are the screen's own
+    // children, made after it so they lie on top.
+    auto* rangeFrame = named(new QGroupBox(QLatin1String(m_spec.rangeFrameCaption), this), "Frame1");
+    if (m_spec.rangeFrameTextColor != 0)
+        setTextColor(rangeFrame, QColor::fromRgb(m_spec.rangeFrameTextColor));
+    m_range = new QButtonGroup(this);
+    for (const RangeOption& option : kRangeOptions) {
+        const char* caption = option.caption ? option.caption : m_spec.option2Caption;
+        m_range->addButton(named(new QRadioButton(QLatin1String(caption), this), option.name), option.bound);
+    }
+    m_range->button(10)->setChecked(true);
+
+    makeLabel(this, "Label5", QStringLiteral("Number"), 24);
+    m_number = makeLabel(this, "Label1", QStringLiteral("0"), 24, true);
+    makeLabel(this, "Label6", QStringLiteral("Name"), 24);
+    m_name = makeLabel(this, "Label2", QStringLiteral("zero"), 24, true);
+
+    if (m_spec.hasFeedbackPicture) {
+        m_picture = named(new QLabel(this), "Picture1");
+        m_picture->setAlignment(Qt::AlignCenter);
+        m_picture->setAccessibleName(QStringLiteral("Feedback picture"));
+        if (m_spec.pictureOnSystemColor)
+            setBackground(m_picture, QGuiApplication::palette().color(QPalette::Window));
+    }
+
+    m_typed = makeTextBox(this, "txtName", QStringLiteral("Your answer"));
+    m_answer = makeTextBox(this, "txtAnswer", QStringLiteral("Correct answer"));
+    if (m_spec.whiteAnswerBox) {
+        QPalette palette = m_answer->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        m_answer->setPalette(palette);
+    }
+    m_feedback = makeLabel(this, "Label9", QString(), 13.5);
+
+    for (const ScoreLabel& score : kScoreLabels) {
+        m_scoreCaptions.append(makeLabel(this, score.caption, QLatin1String(score.captionText), 13.5));
+        QLabel* value = makeLabel(this, score.value, QString(), 13.5);
+        value->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        m_scoreValues.append(value);
+    }
+
+    m_next = makeButton(this, "cmdNext", QStringLiteral("Next Number"));
+    m_check = makeButton(this, "cmdCheck", QStringLiteral("Check Answer"));
+    m_startOver = makeButton(this, "cmdStartOver", QStringLiteral("Start Over"));
+
+    // Made last so that no empty or hidden control lying over it takes its clicks.
+    if (m_spec.hasCountingPanel)
+        m_panel = new CountingPanel(this);
+
+    auto* help = named(new QAction(QStringLiteral("Help"), this), "mnuHelp");
+    auto* exit = named(new QAction(QStringLiteral("Exit"), this), "mnuExit");
+    addAction(help);
+    addAction(exit);
+    connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QLatin1String(m_spec.helpScreen)); });
+    connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
+
+    QWidget* const tabOrder[] = {m_typed,  m_check,  m_next, m_startOver, m_inOrder, mixed, m_range->button(10),
+                                 m_range->button(20), m_range->button(50), m_range->button(100), m_answer};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void DrillScreen::placeControls()
+{
+    // The designed size, grown to the furthest control edge plus a margin.
+    QRect used(QPoint(0, 0), QSize(twips(m_spec.designWidth), twips(m_spec.designHeight)));
+    const int margin = twips(kClientMarginTwips);
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        const QByteArray name = control->objectName().toLatin1();
+        if (const ControlBox* box = controlBox(m_spec, name.constData())) {
+            placeTwips(control, box->left, box->top, box->width, box->height);
+            if (control->parentWidget() == this)
+                used = used.united(control->geometry().adjusted(0, 0, margin, margin));
+        }
+    }
+    m_clientSize = used.size();
+    resize(m_clientSize);
+
+    // Fixed texts fit once; the number and name labels fit at every change.
+    for (QWidget* control : controls) {
+        const bool fixedLabel = qobject_cast<QLabel*>(control) && control->parentWidget() == this &&
+                                control != m_number && control != m_name;
+        if (fixedLabel || qobject_cast<QAbstractButton*>(control))
+            fitText(control, control->font());
+    }
+}
+
+void DrillScreen::connectControls()
+{
+    connect(m_range, &QButtonGroup::idToggled, this, [this](int bound, bool checked) {
+        if (checked)
+            m_module.drill.rangeBound = bound;
+    });
+    connect(m_next, &QPushButton::clicked, this, &DrillScreen::nextNumber);
+    connect(m_check, &QPushButton::clicked, this, &DrillScreen::checkAnswer);
+    connect(m_startOver, &QPushButton::clicked, this, &DrillScreen::startOver);
+
+    for (QPushButton* button : {m_next, m_check, m_startOver})
+        button->installEventFilter(this);
+
+    const QString hint = QStringLiteral("Click to hear the number");
+    auto hearOn = [&](QWidget* target) {
+        target->setAccessibleDescription(hint);
+        target->installEventFilter(this);
+        m_hearTargets.insert(target);
+    };
+    if (m_spec.hearOn & HearNumberLabel)
+        hearOn(m_number);
+    if (m_spec.hearOn & HearNameLabel)
+        hearOn(m_name);
+    if ((m_spec.hearOn & HearPanel) && m_panel) {
+        hearOn(m_panel);
+        for (QLabel* cell : m_panel->cells())
+            hearOn(cell);
+    }
+}
+
+bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && m_hearTargets.contains(watched)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* target = static_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && target->rect().contains(mouse->position().toPoint()) && m_hear)
+            m_hear(m_number->text());
+        // Handled here, so a picture's click does not reach the panel around it as a second one.
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DrillScreen::open()
+{
+    DrillState& drill = m_module.drill;
+    if (m_picture)
+        m_picture->hide();
+    drill.currentNumber = 0;
+    drill.colorIndex = -1;
+    drill.rangeBound = 10;
+    m_check->setEnabled(false);
+    ResetScore(drill);
+    m_answer->hide();
+    if (m_spec.rebuildsTablesOnOpening) {
+        const TableResult result = regenerateTables(m_module.programDir, m_module.names, m_module.colors);
+        if (!result.ok()) {
+            m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file \"%1\" in the program "
+                                             "folder could not be written or read back.\n\n%2\n\n"
+                                             "The built-in names and pictures are used.")
+                                  .arg(result.file, result.error),
+                              kAppTitle);
+        }
+    }
+    writeNumberLabels(numberText(0), m_module.names[0]);
+    setScoreVisible(false);
+    m_typed->hide();
+    m_check->hide();
+    if (m_spec.hasCountingPanel)
+        drill.colorFile = kDefaultCountingPicture;
+    m_next->setFocus();
+}
+
+void DrillScreen::nextNumber()
+{
+    DrillState& drill = m_module.drill;
+    m_feedback->hide();
+    if (m_picture)
+        m_picture->hide();
+    if (m_inOrder->isChecked())
+        StepInOrder(drill, selectedBound());
+    else
+        PickRandomNumber(drill, m_module.random);
+    const int n = drill.currentNumber;
+    m_askedNumber = n;
+    if (m_panel)
+        m_panel->fill(n, m_pictures.countingPicture(drill.colorFile));
+
+    const MethodSteps steps = methodSteps(m_spec.method);
+    setScoreVisible(steps.showsScore);
+    writeNumberLabels(numberText(n), m_module.names[static_cast<std::size_t>(n)]);
+    m_number->setVisible(steps.showsNumber);
+    m_name->setVisible(steps.showsName);
+    m_answer->hide();
+    m_typed->setVisible(steps.asksAnswer);
+    m_check->setVisible(steps.asksAnswer);
+    m_check->setEnabled(steps.asksAnswer);
+    m_next->setEnabled(steps.keepsNextEnabled);
+    if (steps.asksAnswer) {
+        m_typed->clear();
+        m_typed->setFocus();
+    } else {
+        m_next->setFocus();
+    }
+}
+
+void DrillScreen::checkAnswer()
+{
+    DrillState& drill = m_module.drill;
+    // The shared number is the one to judge; after a Start Over on another screen it
+    // is -1, which names no number, so the one this screen asked stands in.
+    int n = drill.currentNumber;
+    if (n < 0 || n > kHighestNumber)
+        n = m_askedNumber;
+
+    m_answer->show();
+    m_answer->setText(expectedAnswer(m_spec.method, n, m_module.names));
+    const bool right = m_answer->text() == m_typed->text();
+    if (right) {
+        m_feedback->setText(kRightText);
+        ++drill.numRight;
+    } else {
+        m_feedback->setText(kWrongText);
+        ++drill.numWrong;
+        m_platform.beep();
+    }
+    if (m_picture) {
+        const QPixmap picture = m_pictures.picture(right ? kRightPicture : kWrongPicture);
+        if (picture.isNull())
+            m_picture->clear();
+        else
+            m_picture->setPixmap(picture);
+        m_picture->setAccessibleName(right ? QStringLiteral("Happy face: right answer")
+                                           : QStringLiteral("Sad face: wrong answer"));
+        m_picture->show();
+    }
+    UpdateScore(drill);
+    writeScore();
+    m_next->setEnabled(true);
+    m_check->setEnabled(false);
+    m_answer->setEnabled(true);
+    m_next->setFocus();
+    m_feedback->show();
+}
+
+void DrillScreen::startOver()
+{
+    DrillState& drill = m_module.drill;
+    if (m_panel) {
+        NextColor(drill);
+        drill.colorFile = m_module.colors[static_cast<std::size_t>(drill.colorIndex)];
+        m_panel->clear();
+    }
+    m_answer->hide();
+    drill.numRight = 0;
+    drill.numWrong = 0;
+    writeNumberLabels(QString(), QString());
+    for (QLabel* value : std::as_const(m_scoreValues))
+        value->clear();
+    m_feedback->clear();
+    m_next->setEnabled(true);
+    m_check->setEnabled(false);
+    m_typed->clear();
+    m_answer->clear();
+    if (m_spec.resetsRangeOnStartOver) {
+        drill.rangeBound = 10;
+        m_range->button(10)->setChecked(true);
+    }
+    drill.currentNumber = -1;
+}
+
+void DrillScreen::setScoreVisible(bool visible)
+{
+    for (QLabel* caption : std::as_const(m_scoreCaptions))
+        caption->setVisible(visible);
+    for (QLabel* value : std::as_const(m_scoreValues))
+        value->setVisible(visible);
+}
+
+void DrillScreen::writeScore()
+{
+    const DrillState& drill = m_module.drill;
+    m_scoreValues[0]->setText(numberText(drill.numRight));
+    m_scoreValues[1]->setText(numberText(drill.numWrong));
+    m_scoreValues[3]->setText(numberText(drill.percentRight));
+    m_scoreValues[2]->setText(numberText(drill.numRight + drill.numWrong));
+}
+
+void DrillScreen::writeNumberLabels(const QString& number, const QString& name)
+{
+    m_number->setText(number);
+    m_number->setAccessibleName(QStringLiteral("Number") + number);
+    fitText(m_number, sansFont(24, true));
+    m_name->setText(name);
+    fitText(m_name, sansFont(24, true));
+    m_name->setAccessibleName(name.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Name ") + name);
+}
+
+int DrillScreen::selectedBound() const
+{
+    return m_range->checkedId();
+}

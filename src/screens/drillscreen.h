@@ -1,0 +1,90 @@
+#pragma once
+
+#include "screens/drillscreenspec.h"
+
+#include <QList>
+#include <QSet>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+class CountingPanel;
+class Platform;
+class PictureStore;
+class Prompts;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class ScreenHost;
+struct Module1;
+
+// What a drill screen works with; every part outlives the screen.
+struct DrillServices {
+    Module1& module;
+    Platform& platform;
+    Prompts& prompts;
+    ScreenHost& host;
+    PictureStore& pictures;
+};
+
+// One of the five drill screens, configured by its row of the family table. Its
+// actions "Help" and "Exit" are its menu. Opening runs when it is constructed.
+class DrillScreen final : public QWidget {
+    Q_OBJECT
+public:
+    // Called with the current text of the screen's number label (Label1), whichever
+    // click target of the screen was clicked. An empty handler does nothing.
+    using HearHandler = std::function<void(const QString& numberLabelText)>;
+
+    DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear,
+                QWidget* parent = nullptr);
+
+    // The client area: the designed size, grown to hold every control placed on it.
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void placeControls();
+    void connectControls();
+    void open();
+    void nextNumber();
+    void checkAnswer();
+    void startOver();
+
+    void setScoreVisible(bool visible);
+    void writeScore();
+    void writeNumberLabels(const QString& number, const QString& name);
+    [[nodiscard]] int selectedBound() const;
+
+    const DrillScreenSpec& m_spec;
+    Module1& m_module;
+    Platform& m_platform;
+    Prompts& m_prompts;
+    ScreenHost& m_host;
+    PictureStore& m_pictures;
+    HearHandler m_hear;
+
+    QButtonGroup* m_range = nullptr;
+    QRadioButton* m_inOrder = nullptr;
+    QLabel* m_number = nullptr;
+    QLabel* m_name = nullptr;
+    QLabel* m_picture = nullptr;  // Picture1; null on a screen without it
+    QLineEdit* m_typed = nullptr;
+    QLineEdit* m_answer = nullptr;
+    QLabel* m_feedback = nullptr;
+    QList<QLabel*> m_scoreCaptions;
+    QList<QLabel*> m_scoreValues;  // Label13, Label14, Label17, Label15
+    QPushButton* m_next = nullptr;
+    QPushButton* m_check = nullptr;
+    QPushButton* m_startOver = nullptr;
+    CountingPanel* m_panel = nullptr;  // Frame4; null on a screen without it
+    QSet<QObject*> m_hearTargets;
+    QSize m_clientSize;
+    int m_askedNumber = 0;  // the number this screen's last Next Number showed
+};
