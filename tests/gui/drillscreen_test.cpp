@@ -580,9 +580,40 @@ void DrillScreenTest::catalogOpensScreensFromMainMenu()
         QWidget* s = window.findScreen(QLatin1String(spec.name));
         QVERIFY2(qobject_cast<DrillScreen*>(s), spec.name);
         QCOMPARE(frameOf(s)->windowTitle(), QLatin1String(spec.caption));
-        // Until the sound is connected a click on a number does nothing.
-        QTest::mouseClick(control(s, "Label1"), Qt::LeftButton);
     }
+
+    // The catalog connects the click targets to the player: which label plays, and which file.
+    module.sound.PlayerPath = QStringLiteral("/bin/sh ");
+    struct Row {
+        const char* screen;
+        bool numberPlays;
+        bool namePlays;
+    };
+    const Row rows[] = {{"frmLearn", true, true},
+                        {"frmLearnName", true, false},
+                        {"frmLearnNumber", true, true},
+                        {"frmTestName", true, false},
+                        {"frmTestNumber", false, true}};
+    const QString zero = QDir(folder.path()).absolutePath() + QStringLiteral("/0.wav");
+    for (const Row& row : rows) {
+        QWidget* s = window.findScreen(QLatin1String(row.screen));
+        for (const auto& [label, plays] : {std::pair{"Label1", row.numberPlays}, std::pair{"Label2", row.namePlays}}) {
+            platform.starts.clear();
+            QTest::mouseClick(control(s, label), Qt::LeftButton);
+            QVERIFY2(platform.starts.size() == (plays ? 1 : 0), qPrintable(QString::fromLatin1(row.screen) + label));
+            if (plays)
+                QCOMPARE(platform.starts.first().arguments.last(), zero);
+        }
+    }
+    // The name label of the number test plays the number held in its hidden number label.
+    QWidget* testNumber = window.findScreen(QStringLiteral("frmTestNumber"));
+    click(testNumber, "cmdNext");
+    QVERIFY(!control(testNumber, "Label1")->isVisible());
+    platform.starts.clear();
+    QTest::mouseClick(control(testNumber, "Label2"), Qt::LeftButton);
+    QCOMPARE(platform.starts.size(), 1);
+    QCOMPARE(platform.starts.first().program, QStringLiteral("/bin/sh"));
+    QCOMPARE(platform.starts.first().arguments, QStringList{QDir(folder.path()).absolutePath() + QStringLiteral("/1.wav")});
     QCOMPARE(prompts.shown.size(), 0);
 }
 
