@@ -129,7 +129,11 @@ QWidget* MainWindow::openOrActivate(const QString& name)
         window->setSystemMenu(nullptr);  // else a right-click on the caption still offers Move and Size
     window->setWindowTitle(child.widget->windowTitle());
     if (child.frame == ChildScreen::Frame::FixedDialog) {
-        child.widget->setFixedSize(child.widget->size());
+        // A given outer size holds the frame as well; else the widget's own size is its client area.
+        if (child.normalGeometry.isEmpty())
+            child.widget->setFixedSize(child.widget->size());
+        else
+            window->setFixedSize(child.normalGeometry.size());
         window->setOption(QMdiSubWindow::RubberBandResize, false);
     }
     window->adjustSize();
