@@ -47,6 +47,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
     m_mdi->setBackground(palette().brush(QPalette::Dark));
     // Without this, activating one child restores a maximised sibling.
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A closed child hands over to the one that was active before it, not to the oldest.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdi);
     createActions();
     showMenuOf(nullptr);
