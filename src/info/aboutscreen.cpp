@@ -52,7 +52,6 @@ AboutScreen::AboutScreen(ScreenHost& host, Platform& platform, Prompts& prompts,
     : QWidget(parent), m_host(host), m_platform(platform), m_prompts(prompts)
 {
     setFont(sansFont(8));
-    setWindowTitle(QStringLiteral("About Project1"));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
