@@ -48,6 +48,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
     m_mdi->setBackground(palette().brush(QPalette::Dark));
     // Without this, activating one child restores a maximised sibling.
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A closed child hands over to the one that was active before it, not to the oldest.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdi);
     createActions();
     showMenuOf(nullptr);
@@ -139,7 +141,11 @@ QWidget* MainWindow::openOrActivate(const QString& name)
         window->setSystemMenu(nullptr);  // else a right-click on the caption still offers Move and Size
     window->setWindowTitle(child.widget->windowTitle());
     if (child.frame == ChildScreen::Frame::FixedDialog) {
-        child.widget->setFixedSize(child.widget->size());
+        // A given outer size holds the frame as well; else the widget's own size is its client area.
+        if (child.normalGeometry.isEmpty())
+            child.widget->setFixedSize(child.widget->size());
+        else
+            window->setFixedSize(child.normalGeometry.size());
         window->setOption(QMdiSubWindow::RubberBandResize, false);
     }
     window->adjustSize();

@@ -23,7 +23,9 @@ struct ChildScreen {
     QWidget* widget = nullptr;  // the host takes ownership
     Frame frame = Frame::NoControls;
     bool maximised = false;
-    QRect normalGeometry;  // in pixels; empty: the widget's own size at the top-left corner
+    // The window's place and outer size (frame included) in pixels, when not maximised;
+    // empty: the widget's own size at the top-left corner.
+    QRect normalGeometry;
 };
 using ScreenFactory = std::function<ChildScreen()>;
 

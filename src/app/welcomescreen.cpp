@@ -5,10 +5,6 @@
 #include <QLabel>
 
 namespace {
-constexpr int kMajor = 2;
-constexpr int kMinor = 0;
-constexpr int kRevision = 0;
-
 struct WelcomeLabel {
     const char* name;
     int left, top, width, height;
@@ -21,11 +17,6 @@ constexpr WelcomeLabel kLabels[] = {
     {"Label1", 4560, 6960, 4215, 495, 14.25},
 };
 }  // namespace
-
-QString versionLine()
-{
-    return QStringLiteral("Version %1.%2.%3").arg(kMajor).arg(kMinor).arg(kRevision);
-}
 
 WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent)
 {

@@ -10,6 +10,3 @@ class WelcomeScreen final : public QWidget {
 public:
     explicit WelcomeScreen(QWidget* parent = nullptr);
 };
-
-// "Version " + major.minor.revision, plain decimal.
-[[nodiscard]] QString versionLine();

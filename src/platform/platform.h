@@ -15,7 +15,9 @@ public:
     struct Setting {
         enum class Type { Text, Number32, Other };
         Type type = Type::Text;
-        QByteArray bytes;  // text as stored, or a 32-bit number lowest byte first
+        // A text as stored, its terminating zero byte included, or a 32-bit number lowest
+        // byte first, or the bytes of a value of another type.
+        QByteArray bytes;
     };
 
     virtual ~Platform() = default;

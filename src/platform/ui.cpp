@@ -13,6 +13,11 @@ int pixelsForPoints(qreal points)
 }
 }  // namespace
 
+QString versionLine()
+{
+    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
+}
+
 void placeTwips(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsRect(left, top, width, height));

@@ -33,3 +33,9 @@ void setBackground(QWidget* widget, const QColor& color);
 void setTextColor(QWidget* widget, const QColor& color);
 
 inline const QString kAppTitle = QStringLiteral("Tallybird");
+
+inline constexpr int kVersionMajor = 2;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 0;
+// "Version " + major.minor.revision, plain decimal.
+[[nodiscard]] QString versionLine();

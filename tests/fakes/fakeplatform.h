@@ -7,7 +7,8 @@
 #include <QSet>
 #include <QString>
 
-// Records starts, addresses and beeps; answers settings and file tests from tables.
+// Records starts, addresses, beeps and settings asked for; answers settings and file
+// tests from tables.
 class FakePlatform final : public Platform {
 public:
     struct Start {
@@ -25,6 +26,7 @@ public:
     void beep() override { ++beeps; }
     std::optional<Setting> readMachineSetting(const QString& keyPath, const QString& valueName) override
     {
+        settingReads.append(keyPath + QLatin1Char('|') + valueName);
         const auto it = settings.constFind(keyPath + QLatin1Char('|') + valueName);
         if (it == settings.constEnd())
             return std::nullopt;
@@ -42,5 +44,6 @@ public:
     QStringList addresses;
     int beeps = 0;
     QHash<QString, Setting> settings;
+    QStringList settingReads;  // "key path|value name", in the order asked
     QSet<QString> plainFiles;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// A box in twips: left, top, width, height.
+struct TwipsBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// One label of a help screen.
+struct HelpLabel {
+    enum class Face {
+        Line,     // a numbered line: 12 pt bold
+        Title,    // the title line: 13.5 pt bold
+        Contact,  // the maker's contact block: 12 pt bold italic
+        Link      // the web link: its text is the address, set by the screen's load step
+    };
+    const char* name;
+    const char* text;
+    TwipsBox box;
+    Face face = Face::Line;
+    bool onWindowColour = false;  // on the system window colour instead of white
+};
+
+// One help screen: its name, caption, frame and labels.
+struct HelpPage {
+    const char* name;
+    const char* caption;
+    bool standardControls;  // system menu, minimise, maximise and close; else none at all
+    TwipsBox restored;      // the window's place and size when restored; empty: none given
+    std::span<const HelpLabel> labels;
+};
+
+// The six help screens, the general one first.
+[[nodiscard]] std::span<const HelpPage> helpPages();
+[[nodiscard]] const HelpPage* findHelpPage(const QString& name);

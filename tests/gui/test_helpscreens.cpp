@@ -1,0 +1,252 @@
+#include "infohost.h"
+#include "platform/ui.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+
+class TestHelpScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void helpScreens_data();
+    void helpScreens();
+    void oddSpacingKeptExactly_data();
+    void oddSpacingKeptExactly();
+    void openHelpScreenIsNotOpenedTwice();
+    void exitReturnsToScreenBeneathUnchanged_data();
+    void exitReturnsToScreenBeneathUnchanged();
+    void generalHelpRestoresToItsPlace();
+    void linkOpensItsCurrentText();
+    void linkLoadRunsAgainAfterReopening();
+};
+
+void TestHelpScreens::helpScreens_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");  // empty: no title line
+    QTest::addColumn<int>("numberedLines");
+    QTest::addColumn<bool>("standardControls");
+    QTest::newRow("main menu Help") << "frmhelp" << "Help 1 -- General Information" << "" << 5 << true;
+    QTest::newRow("Learn") << "frmHelp2" << "Help Learn" << "Name Help" << 6 << false;
+    QTest::newRow("Learn Name") << "frmHelp3" << "Help Name" << "Name Help" << 3 << false;
+    QTest::newRow("Learn Number") << "frmHelp4" << "Help Number" << "Number Help" << 3 << false;
+    QTest::newRow("Test Name") << "frmHelp5" << "Help Test Name" << "Test Name Help" << 3 << false;
+    QTest::newRow("Test Number") << "frmHelp6" << "Help Test Number " << "Test Number Help" << 3 << false;
+}
+
+void TestHelpScreens::helpScreens()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    QFETCH(int, numberedLines);
+    QFETCH(bool, standardControls);
+    InfoHost host;
+    if (screen == QLatin1String("frmhelp"))
+        host.action(nullptr, QStringLiteral("mnuHelp"))->trigger();
+    else
+        host.window.openOrActivate(screen);
+
+    QWidget* help = host.window.findScreen(screen);
+    QVERIFY(help);
+    QMdiSubWindow* frame = host.frameOf(screen);
+    QCOMPARE(frame->windowTitle(), caption);
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(host.activeScreen(), help);
+    QCOMPARE(help->palette().color(help->backgroundRole()), QColor(Qt::white));
+    QVERIFY(help->autoFillBackground());
+    const Qt::WindowFlags flags = frame->windowFlags();
+    if (standardControls) {
+        QVERIFY(frame->systemMenu());
+        QVERIFY(!flags.testFlag(Qt::CustomizeWindowHint));
+    } else {
+        QVERIFY(!frame->systemMenu());
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+    }
+    QTRY_COMPARE(host.menuCaptions(), QStringList{"Exit"});
+
+    // Labels only, each line wrapping inside its box.
+    QVERIFY(help->findChildren<QPushButton*>().isEmpty());
+    QVERIFY(help->findChildren<QLineEdit*>().isEmpty());
+    static const QRegularExpression numbered(QStringLiteral("^\\d\\. "));
+    int numbered_ = 0;
+    for (QLabel* label : help->findChildren<QLabel*>()) {
+        if (label->objectName() != QLatin1String("lblLink"))
+            QVERIFY2(label->wordWrap(), qPrintable(label->objectName()));
+        numbered_ += numbered.match(label->text()).hasMatch() ? 1 : 0;
+    }
+    QCOMPARE(numbered_, numberedLines);
+
+    auto* titleLine = help->findChild<QLabel*>(QStringLiteral("Label5"));
+    if (title.isEmpty()) {
+        QVERIFY(!titleLine->font().italic());
+        QCOMPARE(titleLine->font().pixelSize(), 16);  // 12 pt: every line of the general help
+    } else {
+        QCOMPARE(titleLine->text(), title);
+        QCOMPARE(titleLine->font().pixelSize(), 18);  // 13.5 pt
+        QVERIFY(titleLine->font().bold());
+        QCOMPARE(help->findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize(), 16);
+    }
+}
+
+void TestHelpScreens::oddSpacingKeptExactly_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two trailing blanks") << "frmhelp" << "Label3" << "3. Other software is available at:  ";
+    QTest::newRow("two blanks before to")
+        << "frmHelp2" << "Label4" << "5. Use the MIXED selection  to scramble the numbers.";
+    QTest::newRow("no full stop") << "frmHelp2" << "Label2" << "2. Click the NEXT button to get the next number";
+    QTest::newRow("blank before the full stop, Learn Number")
+        << "frmHelp4" << "Label1" << "1. Select the number range .";
+    QTest::newRow("blank before the full stop, Test Number")
+        << "frmHelp6" << "Label1" << "1. Select the number range .";
+    QTest::newRow("maker's name without full stop")
+        << "frmhelp" << "Label4" << "4. This program was designed by Quillmoor";
+}
+
+void TestHelpScreens::oddSpacingKeptExactly()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    InfoHost host;
+    QWidget* help = host.window.openOrActivate(screen);
+    QCOMPARE(help->findChild<QLabel*>(label)->text(), text);
+}
+
+void TestHelpScreens::openHelpScreenIsNotOpenedTwice()
+{
+    InfoHost host;
+    host.registerStandIn(QStringLiteral("frmLearn"), QStringLiteral("frmHelp2"));
+    host.registerStandIn(QStringLiteral("frmSetUp"), QStringLiteral("frmHelp2"));
+
+    QWidget* learn = host.window.openOrActivate(QStringLiteral("frmLearn"));
+    host.action(learn, QStringLiteral("mnuHelp"))->trigger();
+    QWidget* help = host.window.findScreen(QStringLiteral("frmHelp2"));
+    QVERIFY(help);
+    help->setProperty("untouched", true);
+    QWidget* setUp = host.window.openOrActivate(QStringLiteral("frmSetUp"));
+    host.action(setUp, QStringLiteral("mnuHelp"))->trigger();
+    QCOMPARE(host.copiesOf(QStringLiteral("frmHelp2")), 1);
+    QCOMPARE(host.window.findScreen(QStringLiteral("frmHelp2")), help);
+    QVERIFY(help->property("untouched").toBool());
+    QCOMPARE(host.activeScreen(), help);
+
+    // The general help behind another child: the main menu's Help brings it forward.
+    QAction* mainHelp = host.action(nullptr, QStringLiteral("mnuHelp"));
+    mainHelp->trigger();
+    QWidget* general = host.window.findScreen(QStringLiteral("frmhelp"));
+    host.window.openOrActivate(QStringLiteral("frmWelcome"));
+    mainHelp->trigger();
+    QCOMPARE(host.copiesOf(QStringLiteral("frmhelp")), 1);
+    QCOMPARE(host.activeScreen(), general);
+}
+
+void TestHelpScreens::exitReturnsToScreenBeneathUnchanged_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("Learn, Exit") << "frmLearn" << "frmHelp2" << false;
+    QTest::newRow("Test Number, Exit") << "frmTestNumber" << "frmHelp6" << false;
+    QTest::newRow("general help, Exit") << "frmWelcome" << "frmhelp" << false;
+    QTest::newRow("general help, close button") << "frmWelcome" << "frmhelp" << true;
+}
+
+void TestHelpScreens::exitReturnsToScreenBeneathUnchanged()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, screen);
+    QFETCH(bool, closeButton);
+    InfoHost host;
+    const bool standIn = opener != QLatin1String("frmWelcome");
+    if (standIn)
+        host.registerStandIn(opener, screen);
+    QWidget* beneath = host.window.openOrActivate(opener);
+    if (standIn) {
+        beneath->findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral(" 7"));
+        beneath->findChild<QLineEdit*>(QStringLiteral("txtAnswer"))->setText(QStringLiteral("seven"));
+        beneath->findChild<QLabel*>(QStringLiteral("Label9"))->setText(QStringLiteral(" 3"));
+    }
+    const QStringList menuBeneath = host.menuCaptions();
+    const QString textBeneath = beneath->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+
+    QAction* help = host.action(standIn ? beneath : nullptr, QStringLiteral("mnuHelp"));
+    help->trigger();
+    QWidget* helpScreen = host.window.findScreen(screen);
+    QVERIFY(helpScreen);
+    QTRY_COMPARE(host.menuCaptions(), QStringList{"Exit"});
+    if (closeButton)
+        host.frameOf(screen)->close();
+    else
+        host.action(helpScreen, QStringLiteral("mnuExit"))->trigger();
+
+    QCOMPARE(host.copiesOf(screen), 0);
+    QCOMPARE(host.activeScreen(), beneath);
+    QTRY_COMPARE(host.menuCaptions(), menuBeneath);
+    QCOMPARE(beneath->findChild<QLabel*>(QStringLiteral("Label1"))->text(), textBeneath);
+    if (standIn) {
+        QCOMPARE(textBeneath, QStringLiteral(" 7"));
+        QCOMPARE(beneath->findChild<QLineEdit*>(QStringLiteral("txtAnswer"))->text(), QStringLiteral("seven"));
+        QCOMPARE(beneath->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral(" 3"));
+    }
+}
+
+void TestHelpScreens::generalHelpRestoresToItsPlace()
+{
+    InfoHost host;
+    host.window.openOrActivate(QStringLiteral("frmhelp"));
+    QMdiSubWindow* frame = host.frameOf(QStringLiteral("frmhelp"));
+    QVERIFY(frame->isMaximized());
+    frame->showNormal();
+    QCOMPARE(frame->geometry(), twipsRect(60, 345, 4680, 5370));
+}
+
+void TestHelpScreens::linkOpensItsCurrentText()
+{
+    InfoHost host;
+    QWidget* help = host.window.openOrActivate(QStringLiteral("frmhelp"));
+    auto* link = help->findChild<QLabel*>(QStringLiteral("lblLink"));
+    const QString address = link->text();
+    QVERIFY(address.startsWith(QLatin1String("https://")));
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(host.platform.addresses, QStringList{address});
+
+    link->setText(QStringLiteral("https://other.example.org/page"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(host.platform.addresses.last(), QStringLiteral("https://other.example.org/page"));
+
+    // Pressed on the link and released away from it: no click.
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 20, link->height() + 20));
+    QCOMPARE(host.platform.addresses.size(), 2);
+    QVERIFY(host.prompts.shown.isEmpty());
+}
+
+void TestHelpScreens::linkLoadRunsAgainAfterReopening()
+{
+    InfoHost host;
+    for (int opening = 0; opening < 2; ++opening) {
+        QWidget* help = host.window.openOrActivate(QStringLiteral("frmhelp"));
+        auto* link = help->findChild<QLabel*>(QStringLiteral("lblLink"));
+        QCOMPARE(link->text(), QStringLiteral("https://tallybird.example.org/software"));
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(link->font().underline());
+        QVERIFY(link->font().bold());
+        QCOMPARE(link->font().pixelSize(), 16);
+        QCOMPARE(link->size(), link->sizeHint());  // sized to its text
+        QCOMPARE(link->pos(), QPoint(twips(5040), twips(1800)));
+        // Spoil what the load step set; a fresh opening must set it again.
+        link->setText(QStringLiteral("changed"));
+        link->setFont(help->font());
+        host.action(help, QStringLiteral("mnuExit"))->trigger();
+        QCOMPARE(host.copiesOf(QStringLiteral("frmhelp")), 0);
+    }
+}
+
+QTEST_MAIN(TestHelpScreens)
+#include "test_helpscreens.moc"
