@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/screencatalog.h"
 #include "app/welcomescreen.h"
+#include "data/builtins.h"
 #include "data/module1.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
@@ -13,12 +14,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 // The main window with the real screen catalogue over fakes, the welcome screen open.
-// Stand-in screens take the place of screens another library provides: each has a
-// number, an answer box and a score, and a menu whose "Help" opens its help screen.
 struct InfoHost {
     QTemporaryDir dir;
     Module1 module{QDir(dir.path())};
@@ -28,6 +28,12 @@ struct InfoHost {
 
     InfoHost()
     {
+        const QStringList& names = builtinNames();
+        for (int i = 0; i < kNameCount; ++i)
+            module.names[i] = names[i];
+        QFile settings(dir.filePath(QStringLiteral("version.dat")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("c:\\program files\\windows media player\\wmplayer.exe \r\n 2 \r\n");
         window.registerScreen(QStringLiteral("frmWelcome"), [] {
             return ChildScreen{new WelcomeScreen, ChildScreen::Frame::NoControls, true, {}};
         });
@@ -37,25 +43,19 @@ struct InfoHost {
         window.openOrActivate(QStringLiteral("frmWelcome"));
     }
 
-    void registerStandIn(const QString& name, const QString& helpScreen)
+    // Opens a drill screen and works one question on it: Next Number, an answer, Check Answer.
+    QWidget* openDrillWithAnswer(const QString& name)
     {
-        window.registerScreen(name, [this, helpScreen] {
-            auto* screen = new QWidget;
-            auto* number = new QLabel(screen);
-            number->setObjectName(QStringLiteral("Label1"));
-            auto* answer = new QLineEdit(screen);
-            answer->setObjectName(QStringLiteral("txtAnswer"));
-            answer->move(0, 40);
-            auto* score = new QLabel(screen);
-            score->setObjectName(QStringLiteral("Label9"));
-            score->move(0, 80);
-            auto* help = new QAction(QStringLiteral("Help"), screen);
-            help->setObjectName(QStringLiteral("mnuHelp"));
-            QObject::connect(help, &QAction::triggered, screen, [this, helpScreen] { window.openOrActivate(helpScreen); });
-            screen->addAction(help);
-            screen->resize(300, 200);
-            return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}};
-        });
+        QWidget* screen = window.openOrActivate(name);
+        if (!screen)
+            return nullptr;
+        QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("cmdNext")), Qt::LeftButton);
+        auto* answer = screen->findChild<QLineEdit*>(QStringLiteral("txtName"));
+        QTest::keyClicks(answer, QStringLiteral("one"));
+        auto* check = screen->findChild<QPushButton*>(QStringLiteral("cmdCheck"));
+        if (check->isVisible())
+            QTest::mouseClick(check, Qt::LeftButton);
+        return screen;
     }
 
     [[nodiscard]] QAction* action(QWidget* owner, const QString& name) const

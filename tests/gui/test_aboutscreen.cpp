@@ -83,7 +83,6 @@ void TestAboutScreen::layoutAndFrame()
 void TestAboutScreen::aboutWhileOpenMakesNoSecondCopy()
 {
     InfoHost host;
-    host.registerStandIn(QStringLiteral("frmTestName"), QStringLiteral("frmHelp5"));
     QAction* about = host.action(nullptr, QStringLiteral("mnuAbout"));
     about->trigger();
     QWidget* first = host.window.findScreen(kAbout);
@@ -114,7 +113,6 @@ void TestAboutScreen::okBringsWelcomeBack()
     QFETCH(QString, how);
     QFETCH(bool, drillOpenedMeanwhile);
     InfoHost host;
-    host.registerStandIn(QStringLiteral("frmLearnName"), QStringLiteral("frmHelp3"));
     QWidget* about = host.window.openOrActivate(kAbout);
     if (drillOpenedMeanwhile) {
         host.window.openOrActivate(QStringLiteral("frmLearnName"));

@@ -120,9 +120,6 @@ void TestHelpScreens::oddSpacingKeptExactly()
 void TestHelpScreens::openHelpScreenIsNotOpenedTwice()
 {
     InfoHost host;
-    host.registerStandIn(QStringLiteral("frmLearn"), QStringLiteral("frmHelp2"));
-    host.registerStandIn(QStringLiteral("frmSetUp"), QStringLiteral("frmHelp2"));
-
     QWidget* learn = host.window.openOrActivate(QStringLiteral("frmLearn"));
     host.action(learn, QStringLiteral("mnuHelp"))->trigger();
     QWidget* help = host.window.findScreen(QStringLiteral("frmHelp2"));
@@ -151,6 +148,9 @@ void TestHelpScreens::exitReturnsToScreenBeneathUnchanged_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("closeButton");
     QTest::newRow("Learn, Exit") << "frmLearn" << "frmHelp2" << false;
+    QTest::newRow("Learn Name, Exit") << "frmLearnName" << "frmHelp3" << false;
+    QTest::newRow("Learn Number, Exit") << "frmLearnNumber" << "frmHelp4" << false;
+    QTest::newRow("Test Name, Exit") << "frmTestName" << "frmHelp5" << false;
     QTest::newRow("Test Number, Exit") << "frmTestNumber" << "frmHelp6" << false;
     QTest::newRow("general help, Exit") << "frmWelcome" << "frmhelp" << false;
     QTest::newRow("general help, close button") << "frmWelcome" << "frmhelp" << true;
@@ -162,19 +162,28 @@ void TestHelpScreens::exitReturnsToScreenBeneathUnchanged()
     QFETCH(QString, screen);
     QFETCH(bool, closeButton);
     InfoHost host;
-    const bool standIn = opener != QLatin1String("frmWelcome");
-    if (standIn)
-        host.registerStandIn(opener, screen);
-    QWidget* beneath = host.window.openOrActivate(opener);
-    if (standIn) {
-        beneath->findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral(" 7"));
-        beneath->findChild<QLineEdit*>(QStringLiteral("txtAnswer"))->setText(QStringLiteral("seven"));
-        beneath->findChild<QLabel*>(QStringLiteral("Label9"))->setText(QStringLiteral(" 3"));
-    }
+    const bool drill = opener != QLatin1String("frmWelcome");
+    QWidget* beneath = drill ? host.openDrillWithAnswer(opener) : host.window.openOrActivate(opener);
+    QVERIFY(beneath);
+    // What the screen beneath shows: its number, correct answer and score.
+    auto shown = [beneath] {
+        QStringList texts;
+        for (const char* name : {"Label1", "Label2", "Label9", "Label13", "Label14", "Label15", "Label17"}) {
+            if (auto* label = beneath->findChild<QLabel*>(QLatin1String(name)))
+                texts << label->text() + (label->isVisible() ? "" : " (hidden)");
+        }
+        for (const char* name : {"txtName", "txtAnswer"}) {
+            if (auto* box = beneath->findChild<QLineEdit*>(QLatin1String(name)))
+                texts << box->text() + (box->isVisible() ? "" : " (hidden)");
+        }
+        return texts;
+    };
+    const QStringList before = shown();
+    if (drill && opener != QLatin1String("frmLearn"))
+        QVERIFY(before.contains(QStringLiteral("one")));  // the answer typed is part of what must survive
     const QStringList menuBeneath = host.menuCaptions();
-    const QString textBeneath = beneath->findChild<QLabel*>(QStringLiteral("Label1"))->text();
 
-    QAction* help = host.action(standIn ? beneath : nullptr, QStringLiteral("mnuHelp"));
+    QAction* help = host.action(drill ? beneath : nullptr, QStringLiteral("mnuHelp"));
     help->trigger();
     QWidget* helpScreen = host.window.findScreen(screen);
     QVERIFY(helpScreen);
@@ -187,12 +196,7 @@ void TestHelpScreens::exitReturnsToScreenBeneathUnchanged()
     QCOMPARE(host.copiesOf(screen), 0);
     QCOMPARE(host.activeScreen(), beneath);
     QTRY_COMPARE(host.menuCaptions(), menuBeneath);
-    QCOMPARE(beneath->findChild<QLabel*>(QStringLiteral("Label1"))->text(), textBeneath);
-    if (standIn) {
-        QCOMPARE(textBeneath, QStringLiteral(" 7"));
-        QCOMPARE(beneath->findChild<QLineEdit*>(QStringLiteral("txtAnswer"))->text(), QStringLiteral("seven"));
-        QCOMPARE(beneath->findChild<QLabel*>(QStringLiteral("Label9"))->text(), QStringLiteral(" 3"));
-    }
+    QCOMPARE(shown(), before);
 }
 
 void TestHelpScreens::generalHelpRestoresToItsPlace()
