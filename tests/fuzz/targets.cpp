@@ -121,7 +121,8 @@ QString playerPath(const QByteArray& data, const QDir& folder)
     const SettingsReadResult read = readPlayerPath(folder, settings);
     if (read.ok() == data.isEmpty())
         return QStringLiteral("only an empty settings file may fail, and it must");
-    if (settings.ChoiceCode != 7 || settings.SavedPlayerPath != QStringLiteral("saved") || settings.SavedChoiceCode != 9)
+    if (settings.ChoiceCode != 7 || settings.SavedPlayerPath != QStringLiteral("saved") ||
+        settings.SavedChoiceCode != 9)
         return QStringLiteral("the start-up read changed more than PlayerPath");
     if (!read.ok() && settings.PlayerPath != kUntouched)
         return QStringLiteral("a failed read changed PlayerPath");
