@@ -93,42 +93,40 @@ private:
     QString m_error;
 };
 
-void BM_FillNamesFromFile(benchmark::State& state)
+// Times one reader over a folder holding the file `name` with `content`.
+template <typename Read>
+void readFromFolder(benchmark::State& state, const QString& name, const QByteArray& content, Read read)
 {
-    const FolderWith folder(kNameFile, nameFileOf(state.range(0)));
+    const FolderWith folder(name, content);
     if (!folder.ok(state))
         return;
-    NameTable names;
     for (auto _ : state)
-        benchmark::DoNotOptimize(fillNames(folder.dir(), names));
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-    state.SetComplexityN(state.range(0));
+        benchmark::DoNotOptimize(read(folder.dir()));
+    state.SetBytesProcessed(state.iterations() * content.size());
+    state.SetComplexityN(content.size());
+}
+
+void BM_FillNamesFromFile(benchmark::State& state)
+{
+    NameTable names;
+    readFromFolder(state, kNameFile, nameFileOf(state.range(0)),
+                   [&](const QDir& dir) { return fillNames(dir, names); });
 }
 BENCHMARK(BM_FillNamesFromFile)->RangeMultiplier(2)->Range(kMB, 8 * kMB)->Arg(10 * kMB)->Complexity(benchmark::oN);
 
 void BM_ReadAgreementFlagSingleLine(benchmark::State& state)
 {
-    const FolderWith folder(kAgreementFile, singleLineOf(state.range(0), false));
-    if (!folder.ok(state))
-        return;
     QString flag;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readAgreementFlag(folder.dir(), flag));
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-    state.SetComplexityN(state.range(0));
+    readFromFolder(state, kAgreementFile, singleLineOf(state.range(0), false),
+                   [&](const QDir& dir) { return readAgreementFlag(dir, flag); });
 }
 BENCHMARK(BM_ReadAgreementFlagSingleLine)->RangeMultiplier(4)->Range(64 << 10, kMB)->Complexity(benchmark::oN);
 
 void BM_ReadPlayerPathSingleLine(benchmark::State& state)
 {
-    const FolderWith folder(kSoundSettingsFile, singleLineOf(state.range(0), true));
-    if (!folder.ok(state))
-        return;
     SoundSettings settings;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readPlayerPath(folder.dir(), settings));
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-    state.SetComplexityN(state.range(0));
+    readFromFolder(state, kSoundSettingsFile, singleLineOf(state.range(0), true),
+                   [&](const QDir& dir) { return readPlayerPath(dir, settings); });
 }
 BENCHMARK(BM_ReadPlayerPathSingleLine)->RangeMultiplier(4)->Range(64 << 10, kMB)->Complexity(benchmark::oN);
 }  // namespace

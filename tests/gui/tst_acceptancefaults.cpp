@@ -4,9 +4,6 @@
 #include "app/agreescreen.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
-#include "data/builtins.h"
-#include "data/datafile.h"
-#include "data/fields.h"
 #include "data/module1.h"
 #include "fakes/fakeprompts.h"
 #include "support/scratchmount.h"
@@ -21,8 +18,6 @@ class TestAcceptanceFaults final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_unavailable = enterPrivateMountNamespace(); }
-
     void acceptOnFaultyFolder_data()
     {
         QTest::addColumn<Fault>("fault");
@@ -33,18 +28,11 @@ private slots:
     void acceptOnFaultyFolder()
     {
         QFETCH(Fault, fault);
-        if (!m_unavailable.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + m_unavailable));
         ScratchMount mount;
         if (!mount.error().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
         const QDir folder = mount.dir();
-        QCOMPARE(replaceFile(folder.filePath(kAgreementFile), writeLines({QStringLiteral("no")})), QString());
-        QCOMPARE(replaceFile(folder.filePath(kLicenseFile), "Terms.\r\n"), QString());
-        QCOMPARE(replaceFile(folder.filePath(kNameFile), writeLines(builtinNames())), QString());
-        QCOMPARE(replaceFile(folder.filePath(kSoundSettingsFile),
-                             writeLines({QStringLiteral("None"), QStringLiteral(" 20 ")})),
-                 QString());
+        QCOMPARE(layOutProgramFolder(folder), QString());
         QCOMPARE(fault == Fault::ReadOnly ? mount.makeReadOnly() : mount.fillUp(), QString());
         const FolderContent before = folderContent(folder);
 
@@ -65,9 +53,6 @@ private slots:
         QVERIFY(program.mainWindow());
         QCOMPARE(differingFiles(before, folderContent(folder)), QStringList());
     }
-
-private:
-    QString m_unavailable;
 };
 
 QTEST_MAIN(TestAcceptanceFaults)

@@ -1,5 +1,9 @@
 #include "support/scratchmount.h"
 
+#include "data/builtins.h"
+#include "data/datafile.h"
+#include "data/fields.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -14,7 +18,6 @@ QString systemError(const char* what)
 {
     return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(errno)));
 }
-}  // namespace
 
 QString enterPrivateMountNamespace()
 {
@@ -25,9 +28,16 @@ QString enterPrivateMountNamespace()
         return systemError("cannot make the mounts private");
     return {};
 }
+}  // namespace
 
 ScratchMount::ScratchMount(qint64 bytes)
 {
+    // Once per process: the namespace stays with the thread.
+    static const QString unavailable = enterPrivateMountNamespace();
+    if (!unavailable.isEmpty()) {
+        m_error = unavailable;
+        return;
+    }
     if (!m_folder.isValid()) {
         m_error = QStringLiteral("cannot create a temporary folder: %1").arg(m_folder.errorString());
         return;
@@ -76,6 +86,23 @@ QString ScratchMount::fillUp(qint64 leaveBytes)
     }
     if (!freed)
         return systemError("cannot free space again");
+    return {};
+}
+
+QString layOutProgramFolder(const QDir& folder)
+{
+    QStringList names = builtinNames();
+    names[7] = QStringLiteral("SEVEN");
+    const QList<QPair<QString, QByteArray>> files = {
+        {QStringLiteral("agree.dat"), writeLines({QStringLiteral("no")})},
+        {QStringLiteral("license.txt"), QByteArray("Terms.\r\n")},
+        {QStringLiteral("numbers.dat"), writeLines(names)},
+        {QStringLiteral("version.dat"), writeLines({QStringLiteral("None"), QStringLiteral(" 20 ")})},
+    };
+    for (const auto& [name, bytes] : files) {
+        if (QString error = replaceFile(folder.filePath(name), bytes); !error.isEmpty())
+            return name + QStringLiteral(": ") + error;
+    }
     return {};
 }
 

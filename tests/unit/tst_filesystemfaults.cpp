@@ -52,32 +52,12 @@ const Store kStores[] = {
 };
 
 enum class Fault { None, ReadOnly, Full };
-
-// A program folder as a learner's use leaves it: the agreement not yet accepted and
-// a name file edited by hand, so every store would change a file.
-void layOutProgramFolder(const QDir& folder)
-{
-    QStringList names = builtinNames();
-    names[7] = QStringLiteral("SEVEN");
-    const QList<QPair<QString, QByteArray>> files = {
-        {QStringLiteral("agree.dat"), writeLines({QStringLiteral("no")})},
-        {QStringLiteral("license.txt"), QByteArray("Terms.\r\n")},
-        {QStringLiteral("numbers.dat"), writeLines(names)},
-        {QStringLiteral("version.dat"), writeLines({QStringLiteral("None"), QStringLiteral(" 20 ")})},
-    };
-    for (const auto& [name, bytes] : files) {
-        QFile file(folder.filePath(name));
-        QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), qPrintable(name));
-    }
-}
 }  // namespace
 
 class TestFileSystemFaults final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_unavailable = enterPrivateMountNamespace(); }
-
     void storeOnFaultyFolder_data()
     {
         QTest::addColumn<int>("store");
@@ -94,14 +74,10 @@ private slots:
     {
         QFETCH(int, store);
         QFETCH(Fault, fault);
-        if (!m_unavailable.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + m_unavailable));
         ScratchMount mount;
         if (!mount.error().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
-        layOutProgramFolder(mount.dir());
-        if (QTest::currentTestFailed())
-            return;
+        QCOMPARE(layOutProgramFolder(mount.dir()), QString());
         if (fault == Fault::ReadOnly)
             QCOMPARE(mount.makeReadOnly(), QString());
         if (fault == Fault::Full)
@@ -124,8 +100,6 @@ private slots:
     // A file larger than the room left: the write gets only part of it onto the disk.
     void replaceFileThatFitsOnlyInPart()
     {
-        if (!m_unavailable.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + m_unavailable));
         ScratchMount mount;
         if (!mount.error().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
@@ -139,9 +113,6 @@ private slots:
         QVERIFY2(!report.isEmpty(), "a partly written file was reported as written");
         QCOMPARE(differingFiles(before, folderContent(mount.dir())), QStringList());
     }
-
-private:
-    QString m_unavailable;
 };
 
 QTEST_GUILESS_MAIN(TestFileSystemFaults)
