@@ -138,8 +138,11 @@ class Program:
             raise AssertionError(f"the program ended with status {self.process.returncode} before it showed a "
                                  f"window:\n{self.stderr()}")
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except GLib.Error:
+                continue  # an earlier run that has just ended
         return None
 
     # Finding what a person sees.
