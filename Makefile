@@ -10,6 +10,8 @@ WERROR_FLAGS := -DTALLYBIRD_WERROR=ON
 endif
 
 .PHONY: all deps build run test format format-check test-build test-asan fuzz bench clean
+# The stages of `make test` run one after the other, even under make -j.
+.NOTPARALLEL:
 
 all: build
 

@@ -6,5 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export PYTHONDONTWRITEBYTECODE=1
-# -W default keeps unittest from replacing the warning filters of tallybird_e2e.py.
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 -W default -m unittest -v "$1"
+# Any -W keeps unittest from replacing the warning filters with its own, which would
+# show the deprecation warnings of pyatspi; GObject introspection warns on import.
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 -W ignore::ImportWarning -m unittest -v "$1"
