@@ -43,8 +43,8 @@ ScratchMount::ScratchMount(qint64 bytes)
         return;
     }
     const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
-    if (mount("tallybird-scratch", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0, options.constData()) !=
-        0) {
+    const QByteArray target = QFile::encodeName(m_folder.path());
+    if (mount("tallybird-scratch", target.constData(), "tmpfs", 0, options.constData()) != 0) {
         m_error = systemError("cannot mount a tmpfs");
         return;
     }
