@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/startupfiles.h"
+
 #include <QDir>
 #include <QObject>
 #include <QPointer>
@@ -14,25 +16,6 @@ class MainWindow;
 class Platform;
 class Prompts;
 struct Module1;
-
-// A start-up file that is missing or too short: the start cannot complete.
-struct StartupFailure {
-    QString file;
-    QString problem;
-    [[nodiscard]] QString message() const;
-};
-
-inline const QString kAgreementFile = QStringLiteral("agree.dat");
-inline const QString kLicenseFile = QStringLiteral("license.txt");
-
-// The agreement flag: the first field of the agreement file.
-[[nodiscard]] std::optional<StartupFailure> readAgreementFlag(const QDir& folder, QString& flag);
-// The licence, each line followed by CR LF.
-[[nodiscard]] std::optional<StartupFailure> readLicenseText(const QDir& folder, QString& text);
-// Records the acceptance as the single line "yes". Returns what went wrong, or empty.
-[[nodiscard]] QString writeAcceptance(const QDir& folder);
-// The main window's load: title aside, the tables, the drill's start values and the player path.
-[[nodiscard]] std::optional<StartupFailure> loadSharedState(Module1& module);
 
 // The program's way in: the agreement screen, then the main window with its welcome screen.
 class Program final : public QObject {

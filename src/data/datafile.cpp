@@ -35,10 +35,17 @@ ReadResult readWholeFile(const QString& path)
 QString replaceFile(const QString& path, const QByteArray& content)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk fails the write itself: with a buffer the failure
+    // comes at the final flush, which commit() (Qt 6.4) does not check, and an empty
+    // file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(content) != content.size()) {
-        const QString error = file.errorString();
+    if (const qint64 written = file.write(content); written != content.size()) {
+        const QString error = written < 0
+                                  ? file.errorString()
+                                  : QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
+                                        .arg(written)
+                                        .arg(content.size());
         file.cancelWriting();
         return error;
     }

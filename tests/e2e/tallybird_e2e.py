@@ -1,0 +1,290 @@
+"""Drives the built Tallybird executable through its accessibility tree, as a person would.
+
+Each test copies the built program folder (TALLYBIRD_PROGRAM_DIR) into a temporary
+folder of its own, starts the real executable there and finds what a person sees by
+role and accessible name: it presses buttons and menu items, types into text boxes and
+reads labels and texts. Only nodes that are showing (and, for presses, sensitive) are
+trusted, since hidden widgets stay in the tree. A press is sent without waiting for the
+reply, because a press that opens a modal box answers only when the box closes.
+
+Run by run.sh inside a D-Bus session of its own, on a virtual X display, with Qt's
+accessibility bridge switched on.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+import warnings
+
+import pyatspi
+from gi.repository import Atspi, Gio, GLib
+
+# pyatspi's own calls into Atspi warn of deprecations; they are not ours to mend.
+warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+
+PROGRAM_DIR = os.environ.get("TALLYBIRD_PROGRAM_DIR", "")
+# Generous: the sanitized build starts several times slower.
+TIMEOUT = 30.0
+POLL = 0.05
+
+# A person uses these; each must have a name a screen reader can speak.
+INTERACTIVE_ROLES = {
+    "push button", "toggle button", "check box", "radio button", "text", "password text",
+    "combo box", "spin button", "slider", "menu item", "check menu item", "radio menu item",
+    "link", "page tab", "image", "icon",
+}
+
+SANITIZER_MARKS = (
+    "ERROR: AddressSanitizer",
+    "ERROR: LeakSanitizer",
+    "runtime error:",
+    "SUMMARY: UndefinedBehaviorSanitizer",
+)
+
+
+def wait_until(condition, what, timeout=TIMEOUT):
+    """Polls until condition() returns something true and returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(POLL)
+
+
+def has_state(node, state):
+    try:
+        return node.getState().contains(state)
+    except GLib.Error:
+        return False  # the node went away while we looked
+
+
+def is_showing(node):
+    return has_state(node, pyatspi.STATE_SHOWING)
+
+
+def describe(node):
+    try:
+        return f"{node.getRoleName()} {node.name!r}"
+    except GLib.Error:
+        return "<gone>"
+
+
+class ProgramFolder:
+    """A copy of the built program folder that only this test uses."""
+
+    def __init__(self):
+        if not os.path.isfile(os.path.join(PROGRAM_DIR, "tallybird")):
+            raise unittest.SkipTest(f"no built program in TALLYBIRD_PROGRAM_DIR={PROGRAM_DIR!r}")
+        self.path = tempfile.mkdtemp(prefix="tallybird-e2e-")
+        shutil.copytree(PROGRAM_DIR, self.path, dirs_exist_ok=True)
+
+    def file(self, name):
+        return os.path.join(self.path, name)
+
+    def write(self, name, data: bytes):
+        with open(self.file(name), "wb") as f:
+            f.write(data)
+
+    def read(self, name) -> bytes:
+        with open(self.file(name), "rb") as f:
+            return f.read()
+
+    def snapshot(self):
+        """Every file with its bytes, to compare the folder before and after a run."""
+        return {name: self.read(name) for name in sorted(os.listdir(self.path))
+                if os.path.isfile(self.file(name))}
+
+    def remove(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+class A11yBus:
+    """A connection of our own to the accessibility bus, for presses sent without waiting."""
+
+    _connection = None
+
+    @classmethod
+    def connection(cls):
+        if cls._connection is None:
+            session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                      GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None)
+            flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                     | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+            cls._connection = Gio.DBusConnection.new_for_address_sync(reply.unpack()[0], flags, None, None)
+        return cls._connection
+
+
+class Program:
+    """One run of the executable in a program folder, reached through its accessibility tree."""
+
+    def __init__(self, folder: ProgramFolder):
+        self.folder = folder
+        self._stderr = tempfile.NamedTemporaryFile(prefix="tallybird-stderr-", suffix=".txt", delete=False)
+        self.process = subprocess.Popen(["./tallybird"], cwd=folder.path, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=self._stderr)
+        self.app = wait_until(self._find_application, "the program in the accessibility tree")
+        # Read every property afresh: windows come and go while the test looks.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+
+    def _find_application(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with status {self.process.returncode} before it showed a "
+                                 f"window:\n{self.stderr()}")
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except GLib.Error:
+                continue  # an earlier run that has just ended
+        return None
+
+    # Finding what a person sees.
+
+    def nodes(self, root=None):
+        """Every node below root (the application by default), depth first, skipping nodes that went away."""
+        stack = [root or self.app]
+        while stack:
+            node = stack.pop()
+            yield node
+            try:
+                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+            except GLib.Error:
+                continue
+            stack.extend(child for child in reversed(children) if child is not None)
+
+    def showing(self, role, name=None, root=None):
+        """Showing nodes of a role (and a name, when given), in tree order."""
+        found = []
+        for node in self.nodes(root):
+            try:
+                if node.getRoleName() == role and (name is None or node.name == name) and is_showing(node):
+                    found.append(node)
+            except GLib.Error:
+                continue
+        return found
+
+    def find(self, role, name, timeout=TIMEOUT):
+        """Waits for exactly one showing node of this role and name and returns it."""
+        def one():
+            nodes = self.showing(role, name)
+            if len(nodes) > 1:
+                raise AssertionError(f"{len(nodes)} showing nodes are {role} {name!r}")
+            return nodes[0] if nodes else None
+        return wait_until(one, f"a showing {role} {name!r}", timeout)
+
+    def gone(self, role, name, timeout=TIMEOUT):
+        """Waits until no node of this role and name is showing."""
+        wait_until(lambda: not self.showing(role, name), f"{role} {name!r} to disappear", timeout)
+
+    # Acting as a person.
+
+    def press(self, node):
+        """Presses a button, option or menu item. Sent without waiting for the reply."""
+        self._require_usable(node)
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for wanted in ("Press", "Toggle", "Click", "Activate"):
+            if wanted in names:
+                break
+        else:
+            raise AssertionError(f"{describe(node)} offers no press action, only {names}")
+        message = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path, "org.a11y.atspi.Action",
+                                                  "DoAction")
+        message.set_body(GLib.Variant("(i)", (names.index(wanted),)))
+        message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+        connection = A11yBus.connection()
+        connection.send_message(message, Gio.DBusSendMessageFlags.NONE)
+        connection.flush_sync(None)
+
+    def type_text(self, node, text):
+        """Puts the focus into a text box and types on the keyboard, with the pointer over the box."""
+        self._require_usable(node)
+        component = node.queryComponent()
+        box = component.getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2)],
+                       check=True)
+        if not component.grabFocus():
+            raise AssertionError(f"{describe(node)} does not take the focus")
+        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+    def read(self, node):
+        """What a screen reader reads: the whole text of a text node, else the accessible name."""
+        if "Text" in node.get_interfaces() and node.getRoleName() == "text":
+            return node.queryText().getText(0, -1)
+        return node.name
+
+    def _require_usable(self, node):
+        if not is_showing(node):
+            raise AssertionError(f"{describe(node)} is not showing")
+        if not has_state(node, pyatspi.STATE_SENSITIVE):
+            raise AssertionError(f"{describe(node)} is disabled")
+
+    # Accessibility.
+
+    def unnamed_controls(self):
+        """Showing controls a person can use that have no accessible name."""
+        unnamed = []
+        for node in self.nodes():
+            try:
+                if node.getRoleName() in INTERACTIVE_ROLES and not node.name.strip() and is_showing(node):
+                    parent = node.parent
+                    unnamed.append(f"{node.getRoleName()} in {describe(parent) if parent else 'nothing'}")
+            except GLib.Error:
+                continue
+        return unnamed
+
+    # The end of the run.
+
+    def wait_exit(self, timeout=TIMEOUT):
+        """Waits for the program to end and returns its exit status."""
+        try:
+            status = self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program did not end within {timeout:.0f} s") from None
+        self.check_no_sanitizer_report()
+        return status
+
+    def stderr(self):
+        self._stderr.flush()
+        with open(self._stderr.name, errors="replace") as f:
+            return f.read()
+
+    def check_no_sanitizer_report(self):
+        output = self.stderr()
+        for mark in SANITIZER_MARKS:
+            if mark in output:
+                raise AssertionError(f"the sanitizers reported a fault:\n{output}")
+
+    def close(self):
+        """Ends the program if it still runs; for cleanups."""
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self._stderr.close()
+        os.unlink(self._stderr.name)
+
+
+class ProgramTestCase(unittest.TestCase):
+    """A test with a program folder of its own; start() runs the executable in it."""
+
+    def setUp(self):
+        self.folder = ProgramFolder()
+        self.addCleanup(self.folder.remove)
+
+    def start(self) -> Program:
+        program = Program(self.folder)
+        self.addCleanup(program.close)
+        return program
+
+    def accept_agreement_beforehand(self):
+        self.folder.write("agree.dat", b"yes\r\n")
+
+    def assert_every_control_named(self, program):
+        self.assertEqual(program.unnamed_controls(), [], "controls without an accessible name")

@@ -1,0 +1,75 @@
+"""The start of the program: the agreement, and a start-up file it cannot use."""
+
+import unittest
+
+from tallybird_e2e import ProgramTestCase
+
+ACCEPT = "I accept terms of the  License."
+REFUSE = "I do not accept terms of the  License."
+
+
+class AgreementTest(ProgramTestCase):
+    def test_accepting_records_yes_and_the_next_start_skips_the_agreement(self):
+        before = self.folder.snapshot()
+        program = self.start()
+        text = program.find("text", "License agreement text")
+        shown_lines = program.read(text).replace("\r\n", "\n").splitlines()
+        self.assertEqual(shown_lines, before["license.txt"].decode().replace("\r\n", "\n").splitlines())
+
+        program.press(program.find("radio button", ACCEPT))
+        program.press(program.find("push button", "Next >"))
+        program.find("menu item", "Exit")
+        program.gone("radio button", ACCEPT)
+        self.assertEqual(self.folder.read("agree.dat"), b"yes\r\n")
+        program.press(program.find("menu item", "Exit"))
+        self.assertEqual(program.wait_exit(), 0)
+
+        again = self.start()
+        again.find("menu item", "Exit")
+        self.assertEqual(again.showing("radio button"), [], "the agreement showed again")
+        again.press(again.find("menu item", "Exit"))
+        self.assertEqual(again.wait_exit(), 0)
+        after = self.folder.snapshot()
+        self.assertEqual(after.pop("agree.dat"), b"yes\r\n")
+        before.pop("agree.dat")
+        self.assertEqual(after, before, "a file other than agree.dat changed")
+
+    def test_not_accepting_ends_the_program_and_the_next_start_asks_again(self):
+        ways = {
+            "refuse, then Next >": [("radio button", REFUSE), ("push button", "Next >")],
+            "no option, Next >": [("push button", "Next >")],
+            "Cancel": [("radio button", ACCEPT), ("push button", "Cancel")],
+        }
+        before = self.folder.snapshot()
+        for way, presses in ways.items():
+            with self.subTest(way):
+                program = self.start()
+                for role, name in presses:
+                    program.press(program.find(role, name))
+                self.assertEqual(program.wait_exit(), 0)
+                self.assertEqual(self.folder.snapshot(), before, "the folder changed")
+
+        again = self.start()
+        again.find("radio button", ACCEPT)
+        self.assertEqual(again.showing("menu item"), [], "the main window opened without acceptance")
+
+
+class StartupFileTest(ProgramTestCase):
+    def test_a_name_file_of_50_entries_gives_a_message_and_exit_status_1(self):
+        self.accept_agreement_beforehand()
+        names = self.folder.read("numbers.dat").split(b"\r\n")
+        self.folder.write("numbers.dat", b"\r\n".join(names[:50]) + b"\r\n")
+        before = self.folder.snapshot()
+
+        program = self.start()
+        box = program.find("alert", "Tallybird")
+        texts = [program.read(label) for label in program.showing("label", root=box)]
+        self.assertTrue(any('"numbers.dat"' in t and "50 entries" in t for t in texts), texts)
+        self.assertEqual(program.showing("menu item"), [], "the main window opened")
+        program.press(program.find("push button", "OK"))
+        self.assertEqual(program.wait_exit(), 1)
+        self.assertEqual(self.folder.snapshot(), before)
+
+
+if __name__ == "__main__":
+    unittest.main()

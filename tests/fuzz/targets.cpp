@@ -1,0 +1,156 @@
+#include "targets.h"
+
+#include "data/fields.h"
+#include "data/soundsettings.h"
+#include "data/startupfiles.h"
+#include "data/tables.h"
+#include "drill/drillstate.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+// Put into every output beforehand: a failed read must leave it as it was.
+const QString kUntouched = QStringLiteral("\u2400untouched");
+
+bool holdsLineEnd(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+// An entry the program itself could have written: bare text that the field rules give back unchanged.
+bool isWritable(const QString& entry)
+{
+    return !holdsLineEnd(entry) && !entry.contains(QLatin1Char(',')) && !entry.contains(QLatin1Char('"')) &&
+           !entry.startsWith(QLatin1Char(' ')) && !entry.startsWith(QLatin1Char('\t'));
+}
+
+QString fieldReader(const QByteArray& data, const QDir&)
+{
+    FieldReader reader(data);
+    QStringList entries;
+    while (auto entry = reader.next()) {
+        if (entries.size() > data.size())
+            return QStringLiteral("more entries than bytes: the reader stopped advancing");
+        if (holdsLineEnd(*entry))
+            return QStringLiteral("entry %1 holds a line end").arg(entries.size());
+        entries.append(*entry);
+    }
+    (void)FieldReader(data).nextNumber();
+
+    QStringList writable;
+    std::copy_if(entries.cbegin(), entries.cend(), std::back_inserter(writable), isWritable);
+    FieldReader back(writeLines(writable));
+    for (const QString& expected : writable) {
+        if (back.next() != expected)
+            return QStringLiteral("\"%1\" does not read back as written").arg(expected);
+    }
+    if (back.next())
+        return QStringLiteral("written entries read back with an extra entry");
+    return {};
+}
+
+QString agreementFlag(const QByteArray& data, const QDir& folder)
+{
+    QString flag = kUntouched;
+    const auto failure = readAgreementFlag(folder, flag);
+    if (failure.has_value() != data.isEmpty())
+        return QStringLiteral("only an empty agreement file may fail, and it must");
+    if (failure) {
+        if (flag != kUntouched)
+            return QStringLiteral("a failed read changed the flag");
+        if (failure->file != kAgreementFile || failure->problem.isEmpty())
+            return QStringLiteral("the failure does not name agree.dat and its problem");
+    } else if (holdsLineEnd(flag)) {
+        return QStringLiteral("the flag holds a line end");
+    }
+    return {};
+}
+
+QString licenseText(const QByteArray& data, const QDir& folder)
+{
+    QString text = kUntouched;
+    if (readLicenseText(folder, text))
+        return QStringLiteral("an existing licence file failed to read");
+    if (text.isEmpty() != data.isEmpty())
+        return QStringLiteral("the text is empty exactly when the file is, or it lost lines");
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
+        return QStringLiteral("the text does not end with CR LF");
+    for (qsizetype i = text.indexOf(QLatin1Char('\n')); i >= 0; i = text.indexOf(QLatin1Char('\n'), i + 1)) {
+        if (i == 0 || text[i - 1] != QLatin1Char('\r'))
+            return QStringLiteral("a line break in the text is not CR LF");
+    }
+    return {};
+}
+
+QString nameFile(const QByteArray&, const QDir& folder)
+{
+    NameTable names;
+    names.fill(kUntouched);
+    ColorTable colors;
+    colors.fill(kUntouched);
+    const NameTable namesBefore = names;
+    const ColorTable colorsBefore = colors;
+
+    const TableResult colorFill = fillColorsFromNameFile(folder, colors);
+    const TableResult nameFill = fillNames(folder, names);
+    if (colorFill.ok() != nameFill.ok())
+        return QStringLiteral("the two start-up fills disagree on whether the name file is usable");
+    if (!nameFill.ok()) {
+        if (names != namesBefore || colors != colorsBefore)
+            return QStringLiteral("a failed fill changed a table");
+        if (nameFill.file != kNameFile || colorFill.file != kNameFile)
+            return QStringLiteral("the failure does not name numbers.dat");
+        return {};
+    }
+    for (const QString& name : names) {
+        if (holdsLineEnd(name) || name == kUntouched)
+            return QStringLiteral("NameTable holds a line end or an unfilled entry");
+    }
+    if (!std::equal(colors.cbegin(), colors.cbegin() + kColorCount, names.cbegin()))
+        return QStringLiteral("ColorTable 0..7 does not hold the first eight names");
+    if (!std::all_of(colors.cbegin() + kColorCount, colors.cend(), [](const QString& c) { return c == kUntouched; }))
+        return QStringLiteral("ColorTable beyond entry 7 changed");
+    return {};
+}
+
+QString playerPath(const QByteArray& data, const QDir& folder)
+{
+    SoundSettings settings{kUntouched, 7, QStringLiteral("saved"), 9};
+    const SettingsReadResult read = readPlayerPath(folder, settings);
+    if (read.ok() == data.isEmpty())
+        return QStringLiteral("only an empty settings file may fail, and it must");
+    if (settings.ChoiceCode != 7 || settings.SavedPlayerPath != QStringLiteral("saved") ||
+        settings.SavedChoiceCode != 9)
+        return QStringLiteral("the start-up read changed more than PlayerPath");
+    if (!read.ok() && settings.PlayerPath != kUntouched)
+        return QStringLiteral("a failed read changed PlayerPath");
+    if (read.ok() && holdsLineEnd(settings.PlayerPath))
+        return QStringLiteral("PlayerPath holds a line end");
+    return {};
+}
+
+const FuzzTarget kTargets[] = {
+    {"fields", "fields", nullptr, fieldReader},
+    {"agreement", "agreement", "agree.dat", agreementFlag},
+    {"license", "license", "license.txt", licenseText},
+    {"names", "names", "numbers.dat", nameFile},
+    {"playerpath", "settings", "version.dat", playerPath},
+};
+}  // namespace
+
+std::span<const FuzzTarget> fuzzTargets()
+{
+    return kTargets;
+}
+
+QString runFuzzTarget(const FuzzTarget& target, const QByteArray& data, const QDir& folder)
+{
+    if (target.file) {
+        QFile file(folder.filePath(QString::fromLatin1(target.file)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+            return QStringLiteral("cannot write the input: %1").arg(file.errorString());
+    }
+    return target.run(data, folder);
+}

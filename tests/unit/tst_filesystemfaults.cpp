@@ -1,0 +1,119 @@
+// Every store of the program against a program folder that is read-only or full:
+// the store reports the failure, and afterwards every file holds exactly the bytes
+// it held before, with no half-written and no temporary file beside them.
+#include "data/builtins.h"
+#include "data/datafile.h"
+#include "data/fields.h"
+#include "data/startupfiles.h"
+#include "data/tables.h"
+#include "drill/drillstate.h"
+#include "support/scratchmount.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+struct Outcome {
+    QString report;         // what the store reported; empty when it reported no failure
+    QString memoryProblem;  // what is wrong with the in-memory state afterwards, empty when nothing is
+};
+
+// One row per store of the program. A new store (the sound settings) is one more row.
+struct Store {
+    const char* name;
+    std::function<Outcome(const QDir& folder)> run;
+};
+
+Outcome acceptAgreement(const QDir& folder)
+{
+    return {writeAcceptance(folder), {}};
+}
+
+Outcome regenerate(const QDir& folder)
+{
+    NameTable names;
+    ColorTable colors;
+    const TableResult result = regenerateTables(folder, names, colors);
+    Outcome outcome;
+    if (!result.ok())
+        outcome.report = result.file + QStringLiteral(": ") + result.error;
+    // Whether or not the files could be written, the screen goes on with the built-in lists.
+    if (QStringList(names.begin(), names.end()) != builtinNames())
+        outcome.memoryProblem = QStringLiteral("NameTable does not hold the built-in names");
+    else if (QStringList(colors.begin(), colors.begin() + kColorCount) != builtinPictures())
+        outcome.memoryProblem = QStringLiteral("ColorTable does not hold the built-in pictures");
+    return outcome;
+}
+
+const Store kStores[] = {
+    {"agreement", acceptAgreement},
+    {"regeneration", regenerate},
+};
+
+enum class Fault { None, ReadOnly, Full };
+}  // namespace
+
+class TestFileSystemFaults final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storeOnFaultyFolder_data()
+    {
+        QTest::addColumn<int>("store");
+        QTest::addColumn<Fault>("fault");
+        for (int i = 0; i < int(std::size(kStores)); ++i) {
+            // The healthy folder shows that the comparison below does see a store's writes.
+            QTest::addRow("%s/writable", kStores[i].name) << i << Fault::None;
+            QTest::addRow("%s/read-only", kStores[i].name) << i << Fault::ReadOnly;
+            QTest::addRow("%s/full", kStores[i].name) << i << Fault::Full;
+        }
+    }
+
+    void storeOnFaultyFolder()
+    {
+        QFETCH(int, store);
+        QFETCH(Fault, fault);
+        ScratchMount mount;
+        if (!mount.error().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
+        QCOMPARE(layOutProgramFolder(mount.dir()), QString());
+        if (fault == Fault::ReadOnly)
+            QCOMPARE(mount.makeReadOnly(), QString());
+        if (fault == Fault::Full)
+            QCOMPARE(mount.fillUp(), QString());
+        const FolderContent before = folderContent(mount.dir());
+
+        const Outcome outcome = kStores[store].run(mount.dir());
+
+        QCOMPARE(outcome.memoryProblem, QString());
+        const QStringList changed = differingFiles(before, folderContent(mount.dir()));
+        if (fault == Fault::None) {
+            QCOMPARE(outcome.report, QString());
+            QVERIFY2(!changed.isEmpty(), "the store wrote nothing on a writable folder");
+        } else {
+            QVERIFY2(!outcome.report.isEmpty(), "the store did not report the failure");
+            QCOMPARE(changed, QStringList());
+        }
+    }
+
+    // A file larger than the room left: the write gets only part of it onto the disk.
+    void replaceFileThatFitsOnlyInPart()
+    {
+        ScratchMount mount;
+        if (!mount.error().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
+        const QString path = mount.dir().filePath(QStringLiteral("numbers.dat"));
+        QCOMPARE(replaceFile(path, writeLines(builtinNames())), QString());
+        QCOMPARE(mount.fillUp(8192), QString());
+        const FolderContent before = folderContent(mount.dir());
+
+        const QString report = replaceFile(path, QByteArray(64 * 1024, 'x'));
+
+        QVERIFY2(!report.isEmpty(), "a partly written file was reported as written");
+        QCOMPARE(differingFiles(before, folderContent(mount.dir())), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileSystemFaults)
+#include "tst_filesystemfaults.moc"
