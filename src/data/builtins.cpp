@@ -11,8 +11,9 @@ const QStringList& builtinNames()
 const QStringList& builtinPictures()
 {
     static const QStringList pictures = {
-        QStringLiteral("black.bmp"), QStringLiteral("blue.bmp"),  QStringLiteral("brown.bmp"),  QStringLiteral("green.bmp"),
-        QStringLiteral("orange.bmp"), QStringLiteral("white.bmp"), QStringLiteral("yellow.bmp"), QStringLiteral("red.bmp"),
+        QStringLiteral("black.bmp"),  QStringLiteral("blue.bmp"),   QStringLiteral("brown.bmp"),
+        QStringLiteral("green.bmp"),  QStringLiteral("orange.bmp"), QStringLiteral("white.bmp"),
+        QStringLiteral("yellow.bmp"), QStringLiteral("red.bmp"),
     };
     return pictures;
 }

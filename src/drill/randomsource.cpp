@@ -2,10 +2,7 @@
 
 #include <QTime>
 
-RandomSource::RandomSource(SecondsClock clock)
-    : m_clock(std::move(clock)), m_engine(std::random_device{}())
-{
-}
+RandomSource::RandomSource(SecondsClock clock) : m_clock(std::move(clock)), m_engine(std::random_device{}()) {}
 
 void RandomSource::reseedFromClock()
 {

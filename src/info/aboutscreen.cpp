@@ -38,8 +38,7 @@ QLabel* addLabel(QWidget* parent, const char* name, int left, int top, int width
     return label;
 }
 
-QPushButton* addButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                       int height)
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));

@@ -25,8 +25,11 @@ constexpr HelpLabel kLearn[] = {
     {"Label6", "3. Use the START OVER button to start over.", {1080, 2640, 7215, 375}},
     {"Label3", "4. Use the IN ORDER selection for sequential numbers.", {1080, 3240, 8415, 495}},
     {"Label4", "5. Use the MIXED selection  to scramble the numbers.", {1080, 3840, 7335, 375}},
-    {"Label7", "6. Click on the Number, Name, or Counting Objects to hear the number.", {1080, 4440, 7215, 615},
-     Face::Line, true},
+    {"Label7",
+     "6. Click on the Number, Name, or Counting Objects to hear the number.",
+     {1080, 4440, 7215, 615},
+     Face::Line,
+     true},
 };
 
 constexpr HelpLabel kLearnName[] = {
@@ -47,7 +50,8 @@ constexpr HelpLabel kTestName[] = {
     {"Label5", "Test Name Help", {2880, 360, 2895, 495}, Face::Title},
     {"Label1", "1. Select the number range.", {720, 1560, 6855, 375}},
     {"Label2", "2. Type the name in the box.", {720, 2160, 4935, 375}},
-    {"Label3", "3. Use the Check Answer button to see the correct answer and update your score.",
+    {"Label3",
+     "3. Use the Check Answer button to see the correct answer and update your score.",
      {720, 2880, 8895, 735}},
 };
 
@@ -55,7 +59,8 @@ constexpr HelpLabel kTestNumber[] = {
     {"Label5", "Test Number Help", {2160, 0, 2895, 495}, Face::Title},
     {"Label1", "1. Select the number range .", {1080, 1320, 6855, 375}},
     {"Label2", "2. Type the number in the box.", {1080, 1920, 4935, 375}},
-    {"Label3", "3. Use the Check Answer button to see the correct answer and update your score.",
+    {"Label3",
+     "3. Use the Check Answer button to see the correct answer and update your score.",
      {1080, 2640, 8895, 735}},
 };
 

@@ -29,8 +29,8 @@ bool isSeparator(QChar c)
 // Enters the group of each part of the key path, matching names without regard to case.
 bool enterKey(QSettings& settings, const QString& keyPath)
 {
-    const QStringList parts = QString(keyPath).replace(QLatin1Char('\\'), QLatin1Char('/')).split(
-        QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parts =
+        QString(keyPath).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return false;
     for (const QString& part : parts) {
@@ -77,8 +77,7 @@ Platform::Setting settingFromText(const QString& text)
     return setting;
 }
 
-std::optional<Platform::Setting> readIniSetting(const QString& file, const QString& keyPath,
-                                                const QString& valueName)
+std::optional<Platform::Setting> readIniSetting(const QString& file, const QString& keyPath, const QString& valueName)
 {
     if (!QFileInfo(file).isFile() || std::any_of(valueName.cbegin(), valueName.cend(), isSeparator))
         return std::nullopt;
@@ -93,8 +92,8 @@ std::optional<Platform::Setting> readIniSetting(const QString& file, const QStri
         return std::nullopt;
     const QVariant value = settings.value(*found);
     // An unquoted value with commas comes back as a list; its commas belong to the text.
-    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
-                                                                  : value.toString();
+    const QString text =
+        value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
     return settingFromText(text);
 }
 }  // namespace

@@ -14,12 +14,10 @@ class QtPlatform final : public Platform {
 public:
     explicit QtPlatform(QString machineSettingsFile = defaultMachineSettingsFile());
 
-    [[nodiscard]] bool startDetached(const QString& program, const QStringList& arguments,
-                                     WindowStyle style) override;
+    [[nodiscard]] bool startDetached(const QString& program, const QStringList& arguments, WindowStyle style) override;
     void openAddress(const QString& address) override;
     void beep() override;
-    [[nodiscard]] std::optional<Setting> readMachineSetting(const QString& keyPath,
-                                                            const QString& valueName) override;
+    [[nodiscard]] std::optional<Setting> readMachineSetting(const QString& keyPath, const QString& valueName) override;
     [[nodiscard]] bool isPlainFile(const QString& path) override;
 
     [[nodiscard]] static QString defaultMachineSettingsFile();

@@ -12,8 +12,8 @@ void QtPrompts::message(const QString& text, const QString& title)
 
 Prompts::Answer QtPrompts::question(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, title, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    m_parent);
     box.setAccessibleName(title);
     switch (box.exec()) {
     case QMessageBox::Yes:

@@ -56,8 +56,8 @@ int textRoom(const QWidget* control)
     const QList<QWidget*> siblings = control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* other : siblings) {
         const QRect rival = other->geometry();
-        if (other != control && rival.left() > box.left() && rival.left() < box.right() &&
-            rival.top() < box.bottom() && rival.bottom() > box.top())
+        if (other != control && rival.left() > box.left() && rival.left() < box.right() && rival.top() < box.bottom() &&
+            rival.bottom() > box.top())
             room = qMin(room, rival.left() - box.left());
     }
     return room;
@@ -120,8 +120,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
 }
 }  // namespace
 
-DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear,
-                         QWidget* parent)
+DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear, QWidget* parent)
     : QWidget(parent),
       m_spec(spec),
       m_module(services.module),
@@ -211,8 +210,17 @@ void DrillScreen::buildControls()
     connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QLatin1String(m_spec.helpScreen)); });
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
 
-    QWidget* const tabOrder[] = {m_typed,  m_check,  m_next, m_startOver, m_inOrder, mixed, m_range->button(10),
-                                 m_range->button(20), m_range->button(50), m_range->button(100), m_answer};
+    QWidget* const tabOrder[] = {m_typed,
+                                 m_check,
+                                 m_next,
+                                 m_startOver,
+                                 m_inOrder,
+                                 mixed,
+                                 m_range->button(10),
+                                 m_range->button(20),
+                                 m_range->button(50),
+                                 m_range->button(100),
+                                 m_answer};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -30,8 +30,7 @@ constexpr PlayerChoice kChoices[] = {
      375},
     {19, "95 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer.exe ", 240, 1800, 2655, 255},
     {kSoundOffCode, "Sound Off", "off", 240, 360, 2535, 375},
-    {21, "Music Match Juke Box", "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ", 240, 1320, 2655,
-     375},
+    {21, "Music Match Juke Box", "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ", 240, 1320, 2655, 375},
     {kLocationCode, "Location of Music Program", nullptr, 240, 840, 2535, 375},
 };
 
@@ -53,7 +52,11 @@ const QString kLocationPrompt =
 }  // namespace
 
 SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, ScreenHost& host, QWidget* parent)
-    : QWidget(parent), m_module(module), m_platform(platform), m_prompts(prompts), m_host(host),
+    : QWidget(parent),
+      m_module(module),
+      m_platform(platform),
+      m_prompts(prompts),
+      m_host(host),
       m_choices(new QButtonGroup(this))
 {
     setWindowTitle(QStringLiteral("SetUp"));

@@ -42,32 +42,57 @@ void CheckAnswerTest::judgedExactly_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("right");
 
-    QTest::newRow("name 21") << "frmTestName" << 21 << "twenty-one" << "twenty-one" << true;
-    QTest::newRow("name 21 capital") << "frmTestName" << 21 << "Twenty-one" << "twenty-one" << false;
-    QTest::newRow("name 21 blank for hyphen") << "frmTestName" << 21 << "twenty one" << "twenty-one" << false;
-    QTest::newRow("name 21 no hyphen") << "frmTestName" << 21 << "twentyone" << "twenty-one" << false;
-    QTest::newRow("name 21 trailing blank") << "frmTestName" << 21 << "twenty-one " << "twenty-one" << false;
-    QTest::newRow("name 21 digits") << "frmTestName" << 21 << "21" << "twenty-one" << false;
-    QTest::newRow("name 0") << "frmTestName" << 0 << "zero" << "zero" << true;
-    QTest::newRow("name 0 digit") << "frmTestName" << 0 << "0" << "zero" << false;
-    QTest::newRow("name 100") << "frmTestName" << 100 << "one hundred" << "one hundred" << true;
-    QTest::newRow("name 100 two blanks") << "frmTestName" << 100 << "one  hundred" << "one hundred" << false;
-    QTest::newRow("name empty") << "frmTestName" << 5 << "" << "five" << false;
-    QTest::newRow("learn name 21") << "frmLearnName" << 21 << "twenty-one" << "twenty-one" << true;
-    QTest::newRow("learn name 21 upper") << "frmLearnName" << 21 << "TWENTY-ONE" << "twenty-one" << false;
+    QTest::newRow("name 21") << "frmTestName" << 21 << "twenty-one"
+                             << "twenty-one" << true;
+    QTest::newRow("name 21 capital") << "frmTestName" << 21 << "Twenty-one"
+                                     << "twenty-one" << false;
+    QTest::newRow("name 21 blank for hyphen") << "frmTestName" << 21 << "twenty one"
+                                              << "twenty-one" << false;
+    QTest::newRow("name 21 no hyphen") << "frmTestName" << 21 << "twentyone"
+                                       << "twenty-one" << false;
+    QTest::newRow("name 21 trailing blank") << "frmTestName" << 21 << "twenty-one "
+                                            << "twenty-one" << false;
+    QTest::newRow("name 21 digits") << "frmTestName" << 21 << "21"
+                                    << "twenty-one" << false;
+    QTest::newRow("name 0") << "frmTestName" << 0 << "zero"
+                            << "zero" << true;
+    QTest::newRow("name 0 digit") << "frmTestName" << 0 << "0"
+                                  << "zero" << false;
+    QTest::newRow("name 100") << "frmTestName" << 100 << "one hundred"
+                              << "one hundred" << true;
+    QTest::newRow("name 100 two blanks") << "frmTestName" << 100 << "one  hundred"
+                                         << "one hundred" << false;
+    QTest::newRow("name empty") << "frmTestName" << 5 << ""
+                                << "five" << false;
+    QTest::newRow("learn name 21") << "frmLearnName" << 21 << "twenty-one"
+                                   << "twenty-one" << true;
+    QTest::newRow("learn name 21 upper") << "frmLearnName" << 21 << "TWENTY-ONE"
+                                         << "twenty-one" << false;
 
-    QTest::newRow("number 21") << "frmTestNumber" << 21 << "21" << "21" << true;
-    QTest::newRow("number 21 leading blank") << "frmTestNumber" << 21 << " 21" << "21" << false;
-    QTest::newRow("number 21 leading zero") << "frmTestNumber" << 21 << "021" << "21" << false;
-    QTest::newRow("number 21 trailing blank") << "frmTestNumber" << 21 << "21 " << "21" << false;
-    QTest::newRow("number 21 name") << "frmTestNumber" << 21 << "twenty-one" << "21" << false;
-    QTest::newRow("number 0") << "frmTestNumber" << 0 << "0" << "0" << true;
-    QTest::newRow("number 0 as 00") << "frmTestNumber" << 0 << "00" << "0" << false;
-    QTest::newRow("number 100") << "frmTestNumber" << 100 << "100" << "100" << true;
-    QTest::newRow("number 100 as 10") << "frmTestNumber" << 100 << "10" << "100" << false;
-    QTest::newRow("number empty") << "frmTestNumber" << 9 << "" << "9" << false;
-    QTest::newRow("learn number 7") << "frmLearnNumber" << 7 << "7" << "7" << true;
-    QTest::newRow("learn number 7 blank") << "frmLearnNumber" << 7 << " 7" << "7" << false;
+    QTest::newRow("number 21") << "frmTestNumber" << 21 << "21"
+                               << "21" << true;
+    QTest::newRow("number 21 leading blank") << "frmTestNumber" << 21 << " 21"
+                                             << "21" << false;
+    QTest::newRow("number 21 leading zero") << "frmTestNumber" << 21 << "021"
+                                            << "21" << false;
+    QTest::newRow("number 21 trailing blank") << "frmTestNumber" << 21 << "21 "
+                                              << "21" << false;
+    QTest::newRow("number 21 name") << "frmTestNumber" << 21 << "twenty-one"
+                                    << "21" << false;
+    QTest::newRow("number 0") << "frmTestNumber" << 0 << "0"
+                              << "0" << true;
+    QTest::newRow("number 0 as 00") << "frmTestNumber" << 0 << "00"
+                                    << "0" << false;
+    QTest::newRow("number 100") << "frmTestNumber" << 100 << "100"
+                                << "100" << true;
+    QTest::newRow("number 100 as 10") << "frmTestNumber" << 100 << "10"
+                                      << "100" << false;
+    QTest::newRow("number empty") << "frmTestNumber" << 9 << ""
+                                  << "9" << false;
+    QTest::newRow("learn number 7") << "frmLearnNumber" << 7 << "7"
+                                    << "7" << true;
+    QTest::newRow("learn number 7 blank") << "frmLearnNumber" << 7 << " 7"
+                                          << "7" << false;
 }
 
 void CheckAnswerTest::judgedExactly()
@@ -105,17 +130,22 @@ void CheckAnswerTest::judgedExactly()
 void CheckAnswerTest::score_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("answers");  // R right, W wrong, S Start Over
+    QTest::addColumn<QString>("answers");     // R right, W wrong, S Start Over
     QTest::addColumn<QStringList>("values");  // right, wrong, percent, total
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("right") << "frmTestName" << "R" << QStringList{" 1", " 0", " 100", " 1"} << true;
-    QTest::newRow("wrong") << "frmTestName" << "W" << QStringList{" 0", " 1", " 0", " 1"} << true;
-    QTest::newRow("two right one wrong") << "frmTestNumber" << "RRW" << QStringList{" 2", " 1", " 66", " 3"} << true;
-    QTest::newRow("one right two wrong") << "frmTestNumber" << "WRW" << QStringList{" 1", " 2", " 33", " 3"} << true;
-    QTest::newRow("after Start Over") << "frmTestName" << "RWWSR" << QStringList{" 1", " 0", " 100", " 1"} << true;
-    QTest::newRow("learn screens write it hidden") << "frmLearnName" << "RRW" << QStringList{" 2", " 1", " 66", " 3"}
-                                                   << false;
+    QTest::newRow("right") << "frmTestName"
+                           << "R" << QStringList{" 1", " 0", " 100", " 1"} << true;
+    QTest::newRow("wrong") << "frmTestName"
+                           << "W" << QStringList{" 0", " 1", " 0", " 1"} << true;
+    QTest::newRow("two right one wrong") << "frmTestNumber"
+                                         << "RRW" << QStringList{" 2", " 1", " 66", " 3"} << true;
+    QTest::newRow("one right two wrong") << "frmTestNumber"
+                                         << "WRW" << QStringList{" 1", " 2", " 33", " 3"} << true;
+    QTest::newRow("after Start Over") << "frmTestName"
+                                      << "RWWSR" << QStringList{" 1", " 0", " 100", " 1"} << true;
+    QTest::newRow("learn screens write it hidden") << "frmLearnName"
+                                                   << "RRW" << QStringList{" 2", " 1", " 66", " 3"} << false;
 }
 
 void CheckAnswerTest::score()
@@ -151,10 +181,14 @@ void CheckAnswerTest::feedbackPictureLookup_data()
     QTest::addColumn<QString>("workingFile");  // empty: none in the working folder
     QTest::addColumn<QString>("programFile");
     QTest::addColumn<QColor>("shown");
-    QTest::newRow("program folder only") << "" << "gsmile.bmp" << QColor(Qt::green);
-    QTest::newRow("working folder first") << "gsmile.bmp" << "gsmile.bmp" << QColor(Qt::blue);
-    QTest::newRow("working folder only") << "gsmile.bmp" << "" << QColor(Qt::blue);
-    QTest::newRow("any letter case") << "GSmile.BMP" << "" << QColor(Qt::blue);
+    QTest::newRow("program folder only") << ""
+                                         << "gsmile.bmp" << QColor(Qt::green);
+    QTest::newRow("working folder first") << "gsmile.bmp"
+                                          << "gsmile.bmp" << QColor(Qt::blue);
+    QTest::newRow("working folder only") << "gsmile.bmp"
+                                         << "" << QColor(Qt::blue);
+    QTest::newRow("any letter case") << "GSmile.BMP"
+                                     << "" << QColor(Qt::blue);
 }
 
 void CheckAnswerTest::feedbackPictureLookup()

@@ -469,11 +469,16 @@ void DrillScreenTest::helpOpensHelpScreenWhenThereIsOne_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("help");
-    QTest::newRow("frmLearn") << "frmLearn" << "frmHelp2";
-    QTest::newRow("frmLearnName") << "frmLearnName" << "frmHelp3";
-    QTest::newRow("frmLearnNumber") << "frmLearnNumber" << "frmHelp4";
-    QTest::newRow("frmTestName") << "frmTestName" << "frmHelp5";
-    QTest::newRow("frmTestNumber") << "frmTestNumber" << "frmHelp6";
+    QTest::newRow("frmLearn") << "frmLearn"
+                              << "frmHelp2";
+    QTest::newRow("frmLearnName") << "frmLearnName"
+                                  << "frmHelp3";
+    QTest::newRow("frmLearnNumber") << "frmLearnNumber"
+                                    << "frmHelp4";
+    QTest::newRow("frmTestName") << "frmTestName"
+                                 << "frmHelp5";
+    QTest::newRow("frmTestNumber") << "frmTestNumber"
+                                   << "frmHelp6";
 }
 
 void DrillScreenTest::helpOpensHelpScreenWhenThereIsOne()
@@ -516,8 +521,8 @@ void DrillScreenTest::clickTargets()
     DrillFixture f;
     QWidget* s = f.open(screen);
 
-    const QStringList candidates = {"Label1", "Label2", "Frame4", "Image1", "Label5", "Label6", "Label8", "Label9",
-                                    "Frame1", "Frame2"};
+    const QStringList candidates = {"Label1", "Label2", "Frame4", "Image1", "Label5",
+                                    "Label6", "Label8", "Label9", "Frame1", "Frame2"};
     for (const QString& name : candidates) {
         QWidget* target = s->findChild<QWidget*>(name);
         if (!target)
@@ -613,7 +618,8 @@ void DrillScreenTest::catalogOpensScreensFromMainMenu()
     QTest::mouseClick(control(testNumber, "Label2"), Qt::LeftButton);
     QCOMPARE(platform.starts.size(), 1);
     QCOMPARE(platform.starts.first().program, QStringLiteral("/bin/sh"));
-    QCOMPARE(platform.starts.first().arguments, QStringList{QDir(folder.path()).absolutePath() + QStringLiteral("/1.wav")});
+    QCOMPARE(platform.starts.first().arguments,
+             QStringList{QDir(folder.path()).absolutePath() + QStringLiteral("/1.wav")});
     QCOMPARE(prompts.shown.size(), 0);
 }
 

@@ -66,8 +66,8 @@ void TestAboutScreen::layoutAndFrame()
     QVERIFY(!frame->isMaximized());
     QCOMPARE(frame->minimumSize(), frame->maximumSize());  // a fixed dialog border
     QVERIFY(!frame->systemMenu());
-    QVERIFY(!(frame->windowFlags() &
-              (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+    QVERIFY(
+        !(frame->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
     // The client area holds every control.
     for (QWidget* control : about->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(about->rect().contains(control->geometry()), qPrintable(control->objectName()));

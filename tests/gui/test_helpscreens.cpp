@@ -26,12 +26,24 @@ void TestHelpScreens::helpScreens_data()
     QTest::addColumn<QString>("title");  // empty: no title line
     QTest::addColumn<int>("numberedLines");
     QTest::addColumn<bool>("standardControls");
-    QTest::newRow("main menu Help") << "frmhelp" << "Help 1 -- General Information" << "" << 5 << true;
-    QTest::newRow("Learn") << "frmHelp2" << "Help Learn" << "Name Help" << 6 << false;
-    QTest::newRow("Learn Name") << "frmHelp3" << "Help Name" << "Name Help" << 3 << false;
-    QTest::newRow("Learn Number") << "frmHelp4" << "Help Number" << "Number Help" << 3 << false;
-    QTest::newRow("Test Name") << "frmHelp5" << "Help Test Name" << "Test Name Help" << 3 << false;
-    QTest::newRow("Test Number") << "frmHelp6" << "Help Test Number " << "Test Number Help" << 3 << false;
+    QTest::newRow("main menu Help") << "frmhelp"
+                                    << "Help 1 -- General Information"
+                                    << "" << 5 << true;
+    QTest::newRow("Learn") << "frmHelp2"
+                           << "Help Learn"
+                           << "Name Help" << 6 << false;
+    QTest::newRow("Learn Name") << "frmHelp3"
+                                << "Help Name"
+                                << "Name Help" << 3 << false;
+    QTest::newRow("Learn Number") << "frmHelp4"
+                                  << "Help Number"
+                                  << "Number Help" << 3 << false;
+    QTest::newRow("Test Name") << "frmHelp5"
+                               << "Help Test Name"
+                               << "Test Name Help" << 3 << false;
+    QTest::newRow("Test Number") << "frmHelp6"
+                                 << "Help Test Number "
+                                 << "Test Number Help" << 3 << false;
 }
 
 void TestHelpScreens::helpScreens()
@@ -95,16 +107,24 @@ void TestHelpScreens::oddSpacingKeptExactly_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("two trailing blanks") << "frmhelp" << "Label3" << "3. Other software is available at:  ";
-    QTest::newRow("two blanks before to")
-        << "frmHelp2" << "Label4" << "5. Use the MIXED selection  to scramble the numbers.";
-    QTest::newRow("no full stop") << "frmHelp2" << "Label2" << "2. Click the NEXT button to get the next number";
-    QTest::newRow("blank before the full stop, Learn Number")
-        << "frmHelp4" << "Label1" << "1. Select the number range .";
-    QTest::newRow("blank before the full stop, Test Number")
-        << "frmHelp6" << "Label1" << "1. Select the number range .";
-    QTest::newRow("maker's name without full stop")
-        << "frmhelp" << "Label4" << "4. This program was designed by Quillmoor";
+    QTest::newRow("two trailing blanks") << "frmhelp"
+                                         << "Label3"
+                                         << "3. Other software is available at:  ";
+    QTest::newRow("two blanks before to") << "frmHelp2"
+                                          << "Label4"
+                                          << "5. Use the MIXED selection  to scramble the numbers.";
+    QTest::newRow("no full stop") << "frmHelp2"
+                                  << "Label2"
+                                  << "2. Click the NEXT button to get the next number";
+    QTest::newRow("blank before the full stop, Learn Number") << "frmHelp4"
+                                                              << "Label1"
+                                                              << "1. Select the number range .";
+    QTest::newRow("blank before the full stop, Test Number") << "frmHelp6"
+                                                             << "Label1"
+                                                             << "1. Select the number range .";
+    QTest::newRow("maker's name without full stop") << "frmhelp"
+                                                    << "Label4"
+                                                    << "4. This program was designed by Quillmoor";
 }
 
 void TestHelpScreens::oddSpacingKeptExactly()
@@ -147,13 +167,20 @@ void TestHelpScreens::exitReturnsToScreenBeneathUnchanged_data()
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("closeButton");
-    QTest::newRow("Learn, Exit") << "frmLearn" << "frmHelp2" << false;
-    QTest::newRow("Learn Name, Exit") << "frmLearnName" << "frmHelp3" << false;
-    QTest::newRow("Learn Number, Exit") << "frmLearnNumber" << "frmHelp4" << false;
-    QTest::newRow("Test Name, Exit") << "frmTestName" << "frmHelp5" << false;
-    QTest::newRow("Test Number, Exit") << "frmTestNumber" << "frmHelp6" << false;
-    QTest::newRow("general help, Exit") << "frmWelcome" << "frmhelp" << false;
-    QTest::newRow("general help, close button") << "frmWelcome" << "frmhelp" << true;
+    QTest::newRow("Learn, Exit") << "frmLearn"
+                                 << "frmHelp2" << false;
+    QTest::newRow("Learn Name, Exit") << "frmLearnName"
+                                      << "frmHelp3" << false;
+    QTest::newRow("Learn Number, Exit") << "frmLearnNumber"
+                                        << "frmHelp4" << false;
+    QTest::newRow("Test Name, Exit") << "frmTestName"
+                                     << "frmHelp5" << false;
+    QTest::newRow("Test Number, Exit") << "frmTestNumber"
+                                       << "frmHelp6" << false;
+    QTest::newRow("general help, Exit") << "frmWelcome"
+                                        << "frmhelp" << false;
+    QTest::newRow("general help, close button") << "frmWelcome"
+                                                << "frmhelp" << true;
 }
 
 void TestHelpScreens::exitReturnsToScreenBeneathUnchanged()

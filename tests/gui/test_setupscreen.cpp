@@ -123,9 +123,9 @@ void TestSetUpScreen::layoutAndMenu()
     QCOMPARE(test->geometry(), twipsRect(4440, 5280, 2055, 495));
 
     const QList<std::pair<QString, QString>> tabOrder = {
-        {"Option2", "XP (Windows Media Player)"},   {"Option1", "98/2000 (Windows Media Player)"},
-        {"Option19", "95 (Windows Media Player)"},  {"Option20", "Sound Off"},
-        {"Option21", "Music Match Juke Box"},       {"Option22", "Location of Music Program"},
+        {"Option2", "XP (Windows Media Player)"},  {"Option1", "98/2000 (Windows Media Player)"},
+        {"Option19", "95 (Windows Media Player)"}, {"Option20", "Sound Off"},
+        {"Option21", "Music Match Juke Box"},      {"Option22", "Location of Music Program"},
     };
     QWidget* expected = nullptr;
     for (const auto& [name, caption] : tabOrder) {
@@ -168,10 +168,12 @@ void TestSetUpScreen::chooseThenYesStores_data()
     QTest::newRow("95") << 19 << QString() << QStringLiteral("c:\\program files\\windows media player\\mplayer.exe ")
                         << QByteArray("c:\\program files\\windows media player\\mplayer.exe \r\n 19 \r\n");
     QTest::newRow("Sound Off") << 20 << QString() << QStringLiteral("off") << QByteArray("off\r\n 20 \r\n");
-    QTest::newRow("Music Match")
-        << 21 << QString() << QStringLiteral("C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ")
-        << QByteArray("C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe \r\n 21 \r\n");
-    QTest::newRow("typed location") << 22 << QStringLiteral("/opt/my player/play") << QStringLiteral("/opt/my player/play")
+    QTest::newRow("Music Match") << 21 << QString()
+                                 << QStringLiteral("C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ")
+                                 << QByteArray(
+                                        "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe \r\n 21 \r\n");
+    QTest::newRow("typed location") << 22 << QStringLiteral("/opt/my player/play")
+                                    << QStringLiteral("/opt/my player/play")
                                     << QByteArray("/opt/my player/play\r\n 22 \r\n");
 }
 
@@ -329,8 +331,7 @@ void TestSetUpScreen::noRestoresStoredChoice_data()
     QTest::newRow("No after XP, unknown stored code selects nothing")
         << QByteArray("None\r\n 7 \r\n") << 2 << Prompts::Answer::No << QString() << QStringLiteral("None") << 7
         << questionOnly;
-    QTest::newRow("No without a click") << kXpFile << 0 << Prompts::Answer::No << QString() << kXp << 2
-                                        << questionOnly;
+    QTest::newRow("No without a click") << kXpFile << 0 << Prompts::Answer::No << QString() << kXp << 2 << questionOnly;
 }
 
 void TestSetUpScreen::noRestoresStoredChoice()

@@ -125,8 +125,10 @@ void TestStartup::nextWithoutAcceptanceEndsAndKeepsFlag_data()
     QTest::addColumn<QString>("choose");  // the option chosen before "Next >", if any
     QTest::addColumn<QString>("press");
     QTest::newRow("Next, nothing chosen") << QString() << "Command1";
-    QTest::newRow("Next, refused") << "Option2" << "Command1";
-    QTest::newRow("Cancel after accepting") << "Option1" << "Command2";
+    QTest::newRow("Next, refused") << "Option2"
+                                   << "Command1";
+    QTest::newRow("Cancel after accepting") << "Option1"
+                                            << "Command2";
 }
 
 void TestStartup::nextWithoutAcceptanceEndsAndKeepsFlag()
@@ -264,8 +266,8 @@ void TestStartup::mainMenuHasNineCommandsInOrder()
     }
     QCOMPARE(names, (QStringList{"mnuHelp", "mnuSetUp", "mnuLearn", "mnuLearnName", "mnuLearnNumber", "mnuTestName",
                                  "mnuTestNumber", "mnuAbout", "mnuExit"}));
-    QCOMPARE(captions, (QStringList{"Help", "SetUp", "Learn Name and Number", "Learn Name", "Learn Number",
-                                    "Test Name", "Test Number", "About", "Exit"}));
+    QCOMPARE(captions, (QStringList{"Help", "SetUp", "Learn Name and Number", "Learn Name", "Learn Number", "Test Name",
+                                    "Test Number", "About", "Exit"}));
 }
 
 namespace {
@@ -293,8 +295,12 @@ QStringList menuCaptions(MainWindow& window)
 void TestStartup::childMenuReplacesMainMenuWhileActive()
 {
     MainWindow window;
-    window.registerScreen("frmTest", [] { return ChildScreen{screenWithMenu(), ChildScreen::Frame::NoControls, false, {}}; });
-    window.registerScreen("frmPlain", [] { return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}}; });
+    window.registerScreen("frmTest", [] {
+        return ChildScreen{screenWithMenu(), ChildScreen::Frame::NoControls, false, {}};
+    });
+    window.registerScreen("frmPlain", [] {
+        return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}};
+    });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
@@ -320,7 +326,9 @@ void TestStartup::openScreenIsNeverOpenedTwice()
         ++made;
         return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}};
     });
-    window.registerScreen("frmOther", [] { return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}}; });
+    window.registerScreen("frmOther", [] {
+        return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}};
+    });
     window.show();
     QWidget* first = window.openOrActivate("frmTest");
     first->setProperty("state", 7);

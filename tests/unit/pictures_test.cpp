@@ -16,7 +16,8 @@ bool drawsOn(const QImage& image, const QColor& background)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
-                    qAbs(c.blue() - background.blue()) > 150)
+                    qAbs(c.blue() - background.blue()) >
+                150)
                 return true;
         }
     }
@@ -44,7 +45,7 @@ void PicturesTest::drawsEveryPicture()
     QVERIFY(drawsOn(happy, Qt::white));
     QVERIFY(happy != sad);
 
-    const QStringList counting = {"black.bmp", "blue.bmp",  "brown.bmp",  "green.bmp",
+    const QStringList counting = {"black.bmp",  "blue.bmp",  "brown.bmp",  "green.bmp",
                                   "orange.bmp", "white.bmp", "yellow.bmp", "red.bmp"};
     QList<QRgb> centres;
     for (const QString& name : counting) {

@@ -34,9 +34,9 @@ void TestCommandLine::resolve_data()
     QTest::newRow("shortest existing prefix wins")
         << QStringLiteral("/opt/my player/play x") << QStringList{QStringLiteral("/opt/my"), player.front()}
         << QStringLiteral("/opt/my") << QStringList{QStringLiteral("player/play"), QStringLiteral("x")};
-    QTest::newRow("quoted program")
-        << QStringLiteral("  \"/opt/my player/play\" -q \"two words\"") << QStringList{}
-        << QStringLiteral("/opt/my player/play") << QStringList{QStringLiteral("-q"), QStringLiteral("two words")};
+    QTest::newRow("quoted program") << QStringLiteral("  \"/opt/my player/play\" -q \"two words\"") << QStringList{}
+                                    << QStringLiteral("/opt/my player/play")
+                                    << QStringList{QStringLiteral("-q"), QStringLiteral("two words")};
     QTest::newRow("quote left open") << QStringLiteral("\"/opt/my player/play") << QStringList{}
                                      << QStringLiteral("/opt/my player/play") << QStringList{};
     QTest::newRow("nothing found: whole text without trailing blanks")

@@ -52,8 +52,8 @@ void TestDataFiles::fieldRules_data()
     QTest::newRow("no final line end") << QByteArray("zero\r\none") << QStringList{"zero", "one"};
     QTest::newRow("leading blanks skipped") << QByteArray("   no\r\n") << QStringList{"no"};
     QTest::newRow("blanks inside stay") << QByteArray("one hundred\r\n") << QStringList{"one hundred"};
-    QTest::newRow("trailing blank stays") << QByteArray("c:\\player.exe \r\n 2 \r\n")
-                                          << QStringList{"c:\\player.exe ", "2 "};
+    QTest::newRow("trailing blank stays")
+        << QByteArray("c:\\player.exe \r\n 2 \r\n") << QStringList{"c:\\player.exe ", "2 "};
     QTest::newRow("comma ends an entry") << QByteArray("no,x\r\n") << QStringList{"no", "x"};
     QTest::newRow("quoted entry keeps comma") << QByteArray("\"a,b\",c\r\n") << QStringList{"a,b", "c"};
     QTest::newRow("quotes removed") << QByteArray("\"no\"\r\n") << QStringList{"no"};

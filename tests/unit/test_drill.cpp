@@ -85,7 +85,8 @@ void TestDrill::randomPicksStayInRange()
     std::set<int> numbers;
     for (int i = 0; i < 5000; ++i) {
         PickRandomNumber(state, random);
-        QVERIFY2(state.currentNumber >= 1 && state.currentNumber <= bound, qPrintable(QString::number(state.currentNumber)));
+        QVERIFY2(state.currentNumber >= 1 && state.currentNumber <= bound,
+                 qPrintable(QString::number(state.currentNumber)));
         QVERIFY(state.colorIndex >= 1 && state.colorIndex <= bound);
         numbers.insert(state.currentNumber);
     }

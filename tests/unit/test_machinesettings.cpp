@@ -51,8 +51,8 @@ void TestMachineSettings::readsIniFile_data()
     const auto text = [](const QByteArray& bytes) { return std::optional(Setting{Type::Text, bytes + '\0'}); };
     const QByteArray section = "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
 
-    QTest::newRow("text under a key path with blanks and backslashes")
-        << section + "PATH=/usr/bin/sys tool\n" << msinfo << path << text("/usr/bin/sys tool");
+    QTest::newRow("text under a key path with blanks and backslashes") << section + "PATH=/usr/bin/sys tool\n"
+                                                                       << msinfo << path << text("/usr/bin/sys tool");
     QTest::newRow("key path written with slashes")
         << QByteArray("[SOFTWARE/Microsoft/Shared Tools/MSINFO]\nPATH=/x\n") << msinfo << path << text("/x");
     QTest::newRow("names match without regard to case")
@@ -64,20 +64,22 @@ void TestMachineSettings::readsIniFile_data()
         << QByteArray("[SOFTWARE\\Microsoft\\Shared Tools]\nPATH=/x\n") << msinfo << path << std::optional<Setting>();
     QTest::newRow("missing value") << section + "OTHER=/x\n" << msinfo << path << std::optional<Setting>();
     QTest::newRow("value name holding a separator")
-        << section + "PATH=/x\n" << QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools") << "MSINFO\\PATH"
-        << std::optional<Setting>();
-    QTest::newRow("32-bit number") << section + "PATH=dword:1a2b3c4d\n" << msinfo << path
+        << section + "PATH=/x\n"
+        << QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools") << "MSINFO\\PATH" << std::optional<Setting>();
+    QTest::newRow("32-bit number") << section + "PATH=dword:1a2b3c4d\n"
+                                   << msinfo << path
                                    << std::optional(Setting{Type::Number32, QByteArray("\x4d\x3c\x2b\x1a", 4)});
-    QTest::newRow("short 32-bit number") << section + "PATH=dword:102\n" << msinfo << path
+    QTest::newRow("short 32-bit number") << section + "PATH=dword:102\n"
+                                         << msinfo << path
                                          << std::optional(Setting{Type::Number32, QByteArray("\x02\x01\0\0", 4)});
-    QTest::newRow("not a number: a text") << section + "PATH=dword:12345678 9\n" << msinfo << path
-                                          << text("dword:12345678 9");
-    QTest::newRow("another type") << section + "PATH=hex(7):41,00,00\n" << msinfo << path
-                                  << std::optional(Setting{Type::Other, QByteArray("A\0\0", 3)});
+    QTest::newRow("not a number: a text") << section + "PATH=dword:12345678 9\n"
+                                          << msinfo << path << text("dword:12345678 9");
+    QTest::newRow("another type") << section + "PATH=hex(7):41,00,00\n"
+                                  << msinfo << path << std::optional(Setting{Type::Other, QByteArray("A\0\0", 3)});
     QTest::newRow("commas belong to the text") << section + "PATH=/opt/a,b\n" << msinfo << path << text("/opt/a,b");
     QTest::newRow("quoted text") << section + "PATH=\"/opt/a, b\"\n" << msinfo << path << text("/opt/a, b");
-    QTest::newRow("doubled backslashes") << section + "PATH=C:\\\\Tools\\\\msinfo32.exe\n" << msinfo << path
-                                         << text("C:\\Tools\\msinfo32.exe");
+    QTest::newRow("doubled backslashes") << section + "PATH=C:\\\\Tools\\\\msinfo32.exe\n"
+                                         << msinfo << path << text("C:\\Tools\\msinfo32.exe");
 }
 
 void TestMachineSettings::readsIniFile()
@@ -116,11 +118,13 @@ void TestMachineSettings::startsTheRealTool_data()
         << "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=\"%1/sys info tool\"\n"
         << "sys info tool" << true;
     QTest::newRow("folder setting holding the program")
-        << "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=\"%1\"\n" << "MSINFO32.EXE" << true;
+        << "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=\"%1\"\n"
+        << "MSINFO32.EXE" << true;
     QTest::newRow("folder setting, program under another name")
-        << "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=\"%1\"\n" << "msinfo" << false;
-    QTest::newRow("path setting naming nothing")
-        << "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=\"%1/absent\"\n" << "sys info tool" << false;
+        << "[SOFTWARE\\Microsoft\\Shared Tools Location]\nMSINFO=\"%1\"\n"
+        << "msinfo" << false;
+    QTest::newRow("path setting naming nothing") << "[SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\nPATH=\"%1/absent\"\n"
+                                                 << "sys info tool" << false;
 }
 
 void TestMachineSettings::startsTheRealTool()

@@ -31,8 +31,8 @@ void TestPlaySound::commandLineText_data()
 {
     QTest::addColumn<QString>("playerPath");
     QTest::addColumn<QString>("start");  // what comes before the sound file's path
-    QTest::newRow("typed location, two blanks") << QStringLiteral("/usr/bin/paplay")
-                                                << QStringLiteral("/usr/bin/paplay  ");
+    QTest::newRow("typed location, two blanks")
+        << QStringLiteral("/usr/bin/paplay") << QStringLiteral("/usr/bin/paplay  ");
     QTest::newRow("XP choice, three blanks")
         << kXp << QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe   ");
 }
@@ -92,7 +92,8 @@ void TestPlaySound::failedStartToldOncePerClick()
     playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(prompts.shown[0].kind, FakePrompts::Shown::Kind::Message);
-    QCOMPARE(prompts.shown[0].text, QStringLiteral("Check the SetUp Program for the proper path to your sound program"));
+    QCOMPARE(prompts.shown[0].text,
+             QStringLiteral("Check the SetUp Program for the proper path to your sound program"));
     QCOMPARE(prompts.shown[0].title, QStringLiteral("Tallybird"));
 
     playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
@@ -123,7 +124,8 @@ void TestPlaySound::startsHiddenWithSoundPathAsOneArgument()
     playNumberLabel(QStringLiteral(" 42"), module, platform, prompts);
     QCOMPARE(platform.starts.size(), 1);
     QCOMPARE(platform.starts[0].program, player);
-    QCOMPARE(platform.starts[0].arguments, (QStringList{QStringLiteral("--quiet"), folder + QStringLiteral("/42.wav")}));
+    QCOMPARE(platform.starts[0].arguments,
+             (QStringList{QStringLiteral("--quiet"), folder + QStringLiteral("/42.wav")}));
     QCOMPARE(platform.starts[0].style, Platform::WindowStyle::Hidden);
     QVERIFY(prompts.shown.isEmpty());
 }
@@ -169,9 +171,9 @@ void TestPlaySound::realDetachedPlayerReceivesArguments()
     const QString received = dir.filePath(QStringLiteral("received.txt"));
     const QString player = folder + QStringLiteral("/test player");
     // Writes each argument on a line of its own, then renames, so the file appears whole.
-    QVERIFY(writeExecutable(player, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
-                                        .arg(received)
-                                        .toUtf8()));
+    QVERIFY(writeExecutable(
+        player,
+        QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(received).toUtf8()));
     Module1 module{QDir(folder)};
     module.sound.PlayerPath = player + QStringLiteral(" --from tallybird ");
     QtPlatform platform;

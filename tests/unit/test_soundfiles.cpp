@@ -108,8 +108,8 @@ void TestSoundFiles::playerScriptTriesPlayersInTurn_data()
     QTest::addColumn<QStringList>("tried");  // the calls, in order
     QTest::addColumn<int>("status");
 
-    QTest::newRow("PulseAudio") << QStringList{"paplay=0", "pw-play=0", "aplay=0"} << true
-                                << QStringList{"paplay F"} << 0;
+    QTest::newRow("PulseAudio") << QStringList{"paplay=0", "pw-play=0", "aplay=0"} << true << QStringList{"paplay F"}
+                                << 0;
     QTest::newRow("PipeWire without its PulseAudio server")
         << QStringList{"paplay=1", "pw-play=0", "aplay=0"} << true << QStringList{"paplay F", "pw-play F"} << 0;
     QTest::newRow("plain ALSA with paplay installed")
@@ -132,10 +132,9 @@ void TestSoundFiles::playerScriptTriesPlayersInTurn()
     const QString log = dir.filePath(QStringLiteral("calls.log"));
     for (const QString& player : players) {
         const QStringList parts = player.split(QLatin1Char('='));
-        QVERIFY(writeExecutable(bin + QLatin1Char('/') + parts[0],
-                                QStringLiteral("#!/bin/sh\necho \"%1 $*\" >> '%2'\nexit %3\n")
-                                    .arg(parts[0], log, parts[1])
-                                    .toUtf8()));
+        QVERIFY(writeExecutable(
+            bin + QLatin1Char('/') + parts[0],
+            QStringLiteral("#!/bin/sh\necho \"%1 $*\" >> '%2'\nexit %3\n").arg(parts[0], log, parts[1]).toUtf8()));
     }
     const QString sound = dir.filePath(QStringLiteral("my sounds/7.wav"));
     if (fileExists) {

@@ -29,9 +29,8 @@ void TestSoundSettings::storeWritesExactBytesAndReadsBack_data()
     QTest::newRow("sound off") << QStringLiteral("off") << 20 << QByteArray("off\r\n 20 \r\n");
     QTest::newRow("typed path with blanks")
         << QStringLiteral("/opt/my player/play") << 22 << QByteArray("/opt/my player/play\r\n 22 \r\n");
-    QTest::newRow("comma is quoted and read back whole")
-        << QStringLiteral("/opt/a,b/play --volume 1,5 ") << 22
-        << QByteArray("\"/opt/a,b/play --volume 1,5 \"\r\n 22 \r\n");
+    QTest::newRow("comma is quoted and read back whole") << QStringLiteral("/opt/a,b/play --volume 1,5 ") << 22
+                                                         << QByteArray("\"/opt/a,b/play --volume 1,5 \"\r\n 22 \r\n");
     QTest::newRow("unknown code kept") << QStringLiteral("None") << -7 << QByteArray("None\r\n -7 \r\n");
 }
 

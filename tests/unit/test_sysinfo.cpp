@@ -130,14 +130,14 @@ void TestSysInfo::startSysInfo_data()
         << false << QStringList{"/nowhere/tool"} << true << pathOnly;
     QTest::newRow("no path setting: folder holding the program")
         << Settings{{kFolderKey, folder}} << QStringList{program} << true << QStringList{program} << false << both;
-    QTest::newRow("folder without the program") << Settings{{kFolderKey, folder}} << QStringList() << true
-                                                << QStringList() << true << both;
+    QTest::newRow("folder without the program")
+        << Settings{{kFolderKey, folder}} << QStringList() << true << QStringList() << true << both;
     QTest::newRow("program in the folder fails to start")
         << Settings{{kFolderKey, folder}} << QStringList{program} << false << QStringList{program} << true << both;
     QTest::newRow("neither setting") << Settings() << QStringList() << true << QStringList() << true << both;
     QTest::newRow("path setting of another type: empty path")
-        << Settings{{kPathKey, Setting{Type::Other, "\x01\x02"}}, {kFolderKey, folder}} << QStringList{program}
-        << true << QStringList() << true << pathOnly;
+        << Settings{{kPathKey, Setting{Type::Other, "\x01\x02"}}, {kFolderKey, folder}} << QStringList{program} << true
+        << QStringList() << true << pathOnly;
     QTest::newRow("path setting as a 32-bit number is tried as its text")
         << Settings{{kPathKey, Setting{Type::Number32, littleEndian(0x1A2B3C4D)}}} << QStringList() << false
         << QStringList{"&h1A2B3C4D"} << true << pathOnly;
@@ -147,9 +147,8 @@ void TestSysInfo::startSysInfo_data()
     QTest::newRow("path setting longer than the buffer: the folder is tried")
         << Settings{{kPathKey, text(QString(kKeyValueBufferSize, QLatin1Char('a')))}, {kFolderKey, folder}}
         << QStringList{program} << true << QStringList{program} << false << both;
-    QTest::newRow("folder setting of another type")
-        << Settings{{kFolderKey, Setting{Type::Other, "\x01"}}} << QStringList() << true << QStringList() << true
-        << both;
+    QTest::newRow("folder setting of another type") << Settings{{kFolderKey, Setting{Type::Other, "\x01"}}}
+                                                    << QStringList() << true << QStringList() << true << both;
 }
 
 void TestSysInfo::startSysInfo()

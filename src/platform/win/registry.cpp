@@ -48,8 +48,8 @@ std::optional<RegistryValue> readLocalMachineValue(const std::string& keyPath, c
         if (RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
             return std::nullopt;
         std::string data(size, '\0');
-        const LONG result = RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type,
-                                             reinterpret_cast<BYTE*>(data.data()), &size);
+        const LONG result =
+            RegQueryValueExA(key.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
         if (result == ERROR_MORE_DATA)
             continue;
         if (result != ERROR_SUCCESS)
