@@ -2,8 +2,6 @@
 # The C++ sources against the committed .clang-format.
 #   format.sh check   fails, listing the files, when a source differs from its formatted form
 #   format.sh fix     formats every source in place
-# Files named in tools/format-pending.txt are left out of the check until the tree
-# has been formatted once; `fix` formats them too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-check}
@@ -16,22 +14,14 @@ fix)
   "$formatter" -i "${files[@]}"
   ;;
 check)
-  pending=()
-  [[ -f tools/format-pending.txt ]] && mapfile -t pending < <(grep -v -e '^#' -e '^[[:space:]]*$' tools/format-pending.txt)
-  checked=()
-  for f in "${files[@]}"; do
-    skip=0
-    for p in "${pending[@]}"; do [[ "$f" == "$p" ]] && skip=1; done
-    ((skip)) || checked+=("$f")
-  done
-  if ! "$formatter" --dry-run -Werror "${checked[@]}" 2>/tmp/format-check.$$; then
+  if ! "$formatter" --dry-run -Werror "${files[@]}" 2>/tmp/format-check.$$; then
     echo "These files differ from .clang-format (run 'make format'):"
     grep -oE '^[^:]+:[0-9]+:[0-9]+: error' /tmp/format-check.$$ | cut -d: -f1 | sort -u | sed 's/^/  /'
     rm -f /tmp/format-check.$$
     exit 1
   fi
   rm -f /tmp/format-check.$$
-  echo "format: ${#checked[@]} files match .clang-format (${#pending[@]} pending a tree-wide format)"
+  echo "format: ${#files[@]} files match .clang-format"
   ;;
 *)
   echo "usage: $0 check|fix" >&2
