@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "data/module1.h"
 #include "fakes/fakeprompts.h"
+#include "support/testfiles.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,15 +22,12 @@
 namespace {
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(writeFileBytes(path, bytes));
 }
 
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return QFile::exists(path) ? readFileBytes(path) : QByteArray("<missing>");
 }
 
 // A program folder as the installation lays it out.

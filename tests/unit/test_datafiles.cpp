@@ -3,6 +3,7 @@
 #include "data/fields.h"
 #include "data/soundsettings.h"
 #include "data/tables.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,15 +33,12 @@ private:
 
 void TestDataFiles::write(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(writeFileBytes(path, bytes));
 }
 
 QByteArray TestDataFiles::read(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFileBytes(path);
 }
 
 void TestDataFiles::fieldRules_data()
