@@ -47,30 +47,38 @@ constexpr ScoreLabel kScoreLabels[] = {
     {"Label12", "Percent", "Label15"},
 };
 
-// The room a control's text has: its own width, cut short where a sibling placed
-// further right on the same line overlaps its box.
+// The room a control's text may take: up to the next control placed to its right on
+// the same line, or the edge of its parent.
 int textRoom(const QWidget* control)
 {
-    int room = control->width();
     const QRect box = control->geometry();
+    int right = control->parentWidget()->width();
     const QList<QWidget*> siblings = control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QWidget* other : siblings) {
         const QRect rival = other->geometry();
-        if (other != control && rival.left() > box.left() && rival.left() < box.right() && rival.top() < box.bottom() &&
-            rival.bottom() > box.top())
-            room = qMin(room, rival.left() - box.left());
+        if (other != control && rival.left() > box.left() && rival.top() < box.bottom() && rival.bottom() > box.top())
+            right = qMin(right, rival.left());
     }
-    return room;
+    return right - box.left();
+}
+
+// A left-aligned caption may grow into free room on its right; a button keeps its size
+// and a right-aligned value keeps its right edge.
+bool mayWiden(const QWidget* control)
+{
+    if (qobject_cast<const QRadioButton*>(control))
+        return true;
+    const auto* label = qobject_cast<const QLabel*>(control);
+    return label && (label->alignment() & Qt::AlignLeft);
 }
 
 // The screens are laid out for a narrower face than the substitute most systems
-// have; a text that would be cut off or overlapped is drawn a little smaller
-// instead. Trailing blanks need no room.
+// have; a text that would be cut off takes free room beside it where there is some,
+// and is drawn a little smaller where there is not. Trailing blanks need no room.
 void fitText(QWidget* control, const QFont& font)
 {
     constexpr int kSmallestPixels = 9;
     const QString text = control->property("text").toString();
-    const int room = textRoom(control);
     qsizetype visible = text.size();
     while (visible > 0 && text.at(visible - 1) == QLatin1Char(' '))
         --visible;
@@ -79,11 +87,14 @@ void fitText(QWidget* control, const QFont& font)
         return control->sizeHint().width() - metrics.horizontalAdvance(text.sliced(visible));
     };
     control->setFont(font);
+    const int room = mayWiden(control) ? textRoom(control) : qMin(control->width(), textRoom(control));
     QFont smaller = font;
     while (needed() > room && smaller.pixelSize() > kSmallestPixels) {
         smaller.setPixelSize(smaller.pixelSize() - 1);
         control->setFont(smaller);
     }
+    if (needed() > control->width() && mayWiden(control))
+        control->resize(qMin(needed(), room), control->height());
 }
 
 template <typename W>
