@@ -54,9 +54,11 @@ fuzz: deps
 format: deps
 	@bash tools/format.sh fix
 
-# Measured, never asserted: reading speed of the data files up to 10 MB.
+# Measured, never asserted: reading speed of the data files up to 10 MB, and how
+# long the start and the opening of a drill screen take.
 bench: build
 	@$(BUILD)/bench/tallybird_bench_reading
+	@$(BUILD)/bench/tallybird_bench_startup
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

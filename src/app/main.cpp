@@ -1,4 +1,3 @@
-#include "app/agreescreen.h"
 #include "app/mainwindow.h"
 #include "app/screencatalog.h"
 #include "app/startup.h"

@@ -80,3 +80,8 @@ bool Program::openMainWindow()
     m_main->showMaximized();
     return true;
 }
+
+AgreeScreen* Program::agreeScreen() const
+{
+    return m_agree;
+}

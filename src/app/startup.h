@@ -30,7 +30,7 @@ public:
     // Returns the exit status when the program has already ended, else nothing.
     [[nodiscard]] std::optional<int> start();
 
-    [[nodiscard]] AgreeScreen* agreeScreen() const { return m_agree; }
+    [[nodiscard]] AgreeScreen* agreeScreen() const;
     [[nodiscard]] MainWindow* mainWindow() const { return m_main.get(); }
 
 private:

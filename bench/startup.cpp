@@ -1,0 +1,136 @@
+// What a child waits for: from the start of the program to the main window with its
+// welcome screen, and from a menu command to a drill screen ready to use. Runs on the
+// offscreen platform with the installation files of a fresh program folder.
+#include "app/startup.h"
+#include "app/mainwindow.h"
+#include "app/screencatalog.h"
+#include "data/builtins.h"
+#include "data/fields.h"
+#include "data/module1.h"
+#include "platform/qtplatform.h"
+#include "platform/qtprompts.h"
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// A program folder as the installation lays it out, the agreement accepted.
+class ProgramFolder {
+public:
+    ProgramFolder()
+    {
+        write("agree.dat", writeLines({QStringLiteral("yes")}));
+        write("license.txt", "Licence\r\n");
+        write("numbers.dat", writeLines(builtinNames()));
+        write("version.dat", writeLines({QStringLiteral("None"), QStringLiteral(" 20 ")}));
+    }
+    [[nodiscard]] QDir dir() const { return QDir(m_dir.path()); }
+
+private:
+    void write(const char* name, const QByteArray& bytes)
+    {
+        QFile file(m_dir.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    QTemporaryDir m_dir;
+};
+
+void BM_LoadSharedState(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    for (auto _ : state) {
+        Module1 module(folder.dir());
+        benchmark::DoNotOptimize(loadSharedState(module));
+    }
+}
+BENCHMARK(BM_LoadSharedState)->Unit(benchmark::kMicrosecond);
+
+// Start-up to the shown main window with its welcome screen and every screen registered.
+void BM_StartToMainWindow(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    QtPlatform platform;
+    QtPrompts prompts;
+    for (auto _ : state) {
+        Module1 module(folder.dir());
+        Program program(module, prompts,
+                        [&](MainWindow& window) { registerScreens(window, module, platform, prompts); });
+        if (program.start()) {
+            state.SkipWithError("the start-up failed");
+            break;
+        }
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
+
+// A menu command to a drill screen: open it, then Next Number.
+void BM_OpenDrillScreen(benchmark::State& state, const char* screen)
+{
+    const ProgramFolder folder;
+    QtPlatform platform;
+    QtPrompts prompts;
+    Module1 module(folder.dir());
+    if (loadSharedState(module)) {
+        state.SkipWithError("the start-up files could not be read");
+        return;
+    }
+    MainWindow window;
+    registerScreens(window, module, platform, prompts);
+    window.show();
+    for (auto _ : state) {
+        QWidget* opened = window.openOrActivate(QLatin1String(screen));
+        opened->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.closeScreen(QLatin1String(screen));
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmLearn, "frmLearn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmTestName, "frmTestName")->Unit(benchmark::kMillisecond);
+
+// The counting panel at its fullest: 100 pictures from one decoded file.
+void BM_CountingPanelAtHundred(benchmark::State& state)
+{
+    const ProgramFolder folder;
+    QtPlatform platform;
+    QtPrompts prompts;
+    Module1 module(folder.dir());
+    if (loadSharedState(module)) {
+        state.SkipWithError("the start-up files could not be read");
+        return;
+    }
+    MainWindow window;
+    registerScreens(window, module, platform, prompts);
+    window.show();
+    QWidget* learn = window.openOrActivate(QStringLiteral("frmLearn"));
+    learn->findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
+    auto* next = learn->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    for (auto _ : state) {
+        module.drill.currentNumber = 99;
+        next->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CountingPanelAtHundred)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
