@@ -212,7 +212,12 @@ class Program:
     # Acting as a person.
 
     def press(self, node):
-        """Presses a button, option or menu item. Sent without waiting for the reply."""
+        """Presses a button, option or menu item. Sent without waiting for the reply.
+
+        A button's press plays Qt's click animation: a second press of the same button
+        within about 100 ms joins the first and is lost, so wait for a press's effect
+        before pressing that button again.
+        """
         self._require_usable(node)
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
@@ -339,3 +344,19 @@ class ProgramTestCase(unittest.TestCase):
 
     def assert_every_control_named(self, program):
         self.assertEqual(program.unnamed_controls(), [], "controls without an accessible name")
+
+
+class MainWindowTestCase(ProgramTestCase):
+    """A test that starts at the main window, the agreement accepted, and ends with the main menu's Exit."""
+
+    def setUp(self):
+        super().setUp()
+        self.accept_agreement_beforehand()
+        self.before = self.folder.snapshot()
+        self.program = self.start()
+
+    def exit_and_check_files(self, what_ran):
+        """Main menu Exit; the program ends well and every file of its folder holds what it held before."""
+        self.program.press(self.program.find("menu item", "Exit"))
+        self.assertEqual(self.program.wait_exit(), 0)
+        self.assertEqual(self.folder.snapshot(), self.before, f"{what_ran} changed the program folder")

@@ -1,10 +1,13 @@
-"""The five drill screens: a round on each, with right and wrong answers, and the counting panel."""
+"""The five drill screens: a round on each, with right and wrong answers, and the counting panel.
+
+The drills write nothing: the Learn Name screen rewrites the installed name file with the same names.
+"""
 
 import re
 import unittest
 from dataclasses import dataclass
 
-from tallybird_e2e import ProgramTestCase, extents, wait_until
+from tallybird_e2e import MainWindowTestCase, extents, wait_until
 
 RIGHT = "Very Good, Correct Answer"
 WRONG = "Sorry, Wrong Answer"
@@ -35,13 +38,7 @@ ANSWER_SCREENS = {
 }
 
 
-class DrillTestCase(ProgramTestCase):
-    def setUp(self):
-        super().setUp()
-        self.accept_agreement_beforehand()
-        self.before = self.folder.snapshot()
-        self.program = self.start()
-
+class DrillTestCase(MainWindowTestCase):
     def open_screen(self, menu_command, caption):
         self.program.press(self.program.find("menu item", menu_command))
         return self.program.find("frame", caption)
@@ -56,12 +53,6 @@ class DrillTestCase(ProgramTestCase):
         """The four score values as a person reads them beside their captions."""
         return [self.program.read(self.program.beside(self.program.find("label", caption, root=screen)))
                 for caption in SCORE_CAPTIONS]
-
-    def exit_program_and_check_files(self):
-        """Main menu Exit; the drills write nothing (the Learn Name screen rewrites the names as they were)."""
-        self.program.press(self.program.find("menu item", "Exit"))
-        self.assertEqual(self.program.wait_exit(), 0)
-        self.assertEqual(self.folder.snapshot(), self.before)
 
 
 class AnswerScreensTest(DrillTestCase):
@@ -125,7 +116,7 @@ class AnswerScreensTest(DrillTestCase):
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", kind.menu)
         program.find("menu item", "Learn Name")  # the main menu is back
-        self.exit_program_and_check_files()
+        self.exit_and_check_files("a drill")
 
     def test_learn_name(self):
         self.run_round("frmLearnName")
@@ -187,7 +178,7 @@ class LearnNameAndNumberTest(DrillTestCase):
 
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", self.CAPTION)
-        self.exit_program_and_check_files()
+        self.exit_and_check_files("a drill")
 
     def test_the_counting_panel_shows_as_many_pictures_as_the_number(self):
         program = self.program
@@ -224,7 +215,7 @@ class LearnNameAndNumberTest(DrillTestCase):
 
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", self.CAPTION)
-        self.exit_program_and_check_files()
+        self.exit_and_check_files("a drill")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 
 import unittest
 
-from tallybird_e2e import ProgramTestCase, wait_until
+from tallybird_e2e import MainWindowTestCase, wait_until
 
 # The screen a Help command is given on (main menu command, window caption), and the
 # help screen it opens (window caption, one line it shows).
@@ -17,19 +17,7 @@ HELP_TITLES = {"Help Learn": "Name Help", "Help Name": "Name Help", "Help Number
                "Help Test Name": "Test Name Help", "Help Test Number ": "Test Number Help"}
 
 
-class HelpAndAboutTest(ProgramTestCase):
-    def setUp(self):
-        super().setUp()
-        self.accept_agreement_beforehand()
-        self.before = self.folder.snapshot()
-        self.program = self.start()
-
-    def exit_and_check_files(self):
-        program = self.program
-        program.press(program.find("menu item", "Exit"))
-        self.assertEqual(program.wait_exit(), 0)
-        self.assertEqual(self.folder.snapshot(), self.before, "help or About wrote a file")
-
+class HelpAndAboutTest(MainWindowTestCase):
     def menu(self):
         bar = self.program.find("menu bar", "")
         return [item.name for item in self.program.showing("menu item", root=bar)]
@@ -52,7 +40,7 @@ class HelpAndAboutTest(ProgramTestCase):
                                  "2. Select either the Demonstration or the Practice session.")
         wait_until(lambda: "About" in self.menu(), "the main menu back")
         program.find("frame", "Welcome")
-        self.exit_and_check_files()
+        self.exit_and_check_files("help or About")
 
     def test_each_drill_screens_help_returns_to_the_drill_as_it_was(self):
         program = self.program
@@ -69,7 +57,7 @@ class HelpAndAboutTest(ProgramTestCase):
                 wait_until(lambda: self.menu() == ["Help", "Exit"], "the drill screen's menu back")
                 program.press(program.find("menu item", "Exit"))
                 program.gone("frame", caption)
-        self.exit_and_check_files()
+        self.exit_and_check_files("help or About")
 
     def test_the_set_up_screens_help(self):
         program = self.program
@@ -83,7 +71,7 @@ class HelpAndAboutTest(ProgramTestCase):
         program.find("push button", "Sound Test", root=program.find("frame", "SetUp"))
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", "SetUp")
-        self.exit_and_check_files()
+        self.exit_and_check_files("help or About")
 
     def test_about_closes_the_welcome_screen_and_ok_brings_it_back(self):
         program = self.program
@@ -98,7 +86,7 @@ class HelpAndAboutTest(ProgramTestCase):
         program.gone("frame", "About Tallybird")
         welcome = program.find("frame", "Welcome")
         program.find("label", "Version 2.0.0", root=welcome)
-        self.exit_and_check_files()
+        self.exit_and_check_files("help or About")
 
 
 if __name__ == "__main__":
