@@ -43,7 +43,10 @@ QString storeSoundSettings(const QDir& folder, const SoundSettings& settings)
     const QString& path = settings.PlayerPath;
     if (!isStorablePlayerPath(path))
         return QStringLiteral("The player's location holds a double quote (\"), which the file cannot keep.");
-    const QString first = path.contains(QLatin1Char(',')) ? QLatin1Char('"') + path + QLatin1Char('"') : path;
+    // Bare text would not read back whole: a comma ends it, and leading blanks are skipped.
+    const bool quoted =
+        path.contains(QLatin1Char(',')) || path.startsWith(QLatin1Char(' ')) || path.startsWith(QLatin1Char('\t'));
+    const QString first = quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path;
     return replaceFile(resolveFile(folder, kSoundSettingsFile),
                        writeLines({first, QStringLiteral(" %1 ").arg(settings.ChoiceCode)}));
 }

@@ -33,7 +33,7 @@ struct SettingsReadResult {
 
 // Store: replaces the whole file atomically with two lines, each ended by CR LF:
 // PlayerPath as held (nothing trimmed) and ChoiceCode with one blank on either side.
-// A PlayerPath holding a comma is written in double quotes so that the field rules
-// read it back whole. Returns an empty text on success, else what went wrong; the
-// file is then unchanged.
+// A PlayerPath holding a comma or beginning with a blank or tab is written in double
+// quotes so that the field rules read it back whole. Returns an empty text on
+// success, else what went wrong; the file is then unchanged.
 [[nodiscard]] QString storeSoundSettings(const QDir& folder, const SoundSettings& settings);

@@ -1,6 +1,7 @@
 #include "platform/qtprompts.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 void QtPrompts::message(const QString& text, const QString& title)
@@ -15,6 +16,12 @@ Prompts::Answer QtPrompts::question(const QString& text, const QString& title)
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     m_parent);
     box.setAccessibleName(title);
+    // The question mark is a picture of its own: a screen reader needs a word for it.
+    const QList<QLabel*> labels = box.findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (!label->pixmap().isNull())
+            label->setAccessibleName(QStringLiteral("Question"));
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 constexpr int kLocationCode = 22;
 constexpr int kSoundOffCode = 20;
@@ -82,9 +84,20 @@ SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, 
             setTabOrder(previous, option);
         previous = option;
     }
-    // Every click runs the choice action, also on the option already selected: that
-    // is how a cancelled location prompt is asked again.
-    connect(m_choices, &QButtonGroup::idClicked, this, &SetUpScreen::runChoice);
+    // An option that becomes selected runs its choice action, however it was selected:
+    // a click, the arrow keys, an accessibility tool's toggle, or the screen itself. A
+    // click on the option already selected runs it again: that is how a cancelled
+    // location prompt is asked again.
+    connect(m_choices, &QButtonGroup::idToggled, this, [this](int code, bool checked) {
+        if (checked)
+            runChoice(code);
+    });
+    connect(m_choices, &QButtonGroup::idPressed, this,
+            [this](int code) { m_clickOnSelected = m_choices->button(code)->isChecked(); });
+    connect(m_choices, &QButtonGroup::idClicked, this, [this](int code) {
+        if (std::exchange(m_clickOnSelected, false))
+            runChoice(code);
+    });
 
     auto* test = new QPushButton(QStringLiteral("Sound Test"), this);
     test->setObjectName(QStringLiteral("Command1"));
@@ -161,10 +174,7 @@ void SetUpScreen::selectChoice(int code)
         }
         return;
     }
-    if (option->isChecked())
-        return;
-    option->setChecked(true);
-    runChoice(code);
+    option->setChecked(true);  // runs the choice action when it was not selected yet
 }
 
 void SetUpScreen::soundTest()

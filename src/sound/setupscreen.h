@@ -31,4 +31,5 @@ private:
     Prompts& m_prompts;
     ScreenHost& m_host;
     QButtonGroup* m_choices;
+    bool m_clickOnSelected = false;  // the option being clicked was selected already
 };

@@ -68,6 +68,11 @@ def is_showing(node):
     return has_state(node, pyatspi.STATE_SHOWING)
 
 
+def extents(node):
+    """Where a node lies on the screen."""
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
 def describe(node):
     try:
         return f"{node.getRoleName()} {node.name!r}"
@@ -76,12 +81,17 @@ def describe(node):
 
 
 class ProgramFolder:
-    """A copy of the built program folder that only this test uses."""
+    """A copy of the built program folder that only this test uses.
 
-    def __init__(self):
+    With `inner` (a relative path, blanks allowed) the program folder lies that deep
+    inside the fresh temporary folder, so that a test can give it a path of its choice.
+    """
+
+    def __init__(self, inner=None):
         if not os.path.isfile(os.path.join(PROGRAM_DIR, "tallybird")):
             raise unittest.SkipTest(f"no built program in TALLYBIRD_PROGRAM_DIR={PROGRAM_DIR!r}")
-        self.path = tempfile.mkdtemp(prefix="tallybird-e2e-")
+        self._outer = tempfile.mkdtemp(prefix="tallybird-e2e-")
+        self.path = os.path.join(self._outer, inner) if inner else self._outer
         shutil.copytree(PROGRAM_DIR, self.path, dirs_exist_ok=True)
 
     def file(self, name):
@@ -101,7 +111,7 @@ class ProgramFolder:
                 if os.path.isfile(self.file(name))}
 
     def remove(self):
-        shutil.rmtree(self.path, ignore_errors=True)
+        shutil.rmtree(self._outer, ignore_errors=True)
 
 
 class A11yBus:
@@ -124,11 +134,12 @@ class A11yBus:
 class Program:
     """One run of the executable in a program folder, reached through its accessibility tree."""
 
-    def __init__(self, folder: ProgramFolder):
+    def __init__(self, folder: ProgramFolder, environment=None):
         self.folder = folder
         self._stderr = tempfile.NamedTemporaryFile(prefix="tallybird-stderr-", suffix=".txt", delete=False)
         self.process = subprocess.Popen(["./tallybird"], cwd=folder.path, stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=self._stderr)
+                                        stdout=subprocess.DEVNULL, stderr=self._stderr,
+                                        env={**os.environ, **(environment or {})})
         self.app = wait_until(self._find_application, "the program in the accessibility tree")
         # Read every property afresh: windows come and go while the test looks.
         self.app.set_cache_mask(Atspi.Cache.NONE)
@@ -170,23 +181,43 @@ class Program:
                 continue
         return found
 
-    def find(self, role, name, timeout=TIMEOUT):
-        """Waits for exactly one showing node of this role and name and returns it."""
+    def find(self, role, name, root=None, timeout=TIMEOUT):
+        """Waits for exactly one showing node of this role and name (below root, when given) and returns it."""
         def one():
-            nodes = self.showing(role, name)
+            nodes = self.showing(role, name, root)
             if len(nodes) > 1:
                 raise AssertionError(f"{len(nodes)} showing nodes are {role} {name!r}")
             return nodes[0] if nodes else None
         return wait_until(one, f"a showing {role} {name!r}", timeout)
 
-    def gone(self, role, name, timeout=TIMEOUT):
+    def gone(self, role, name, root=None, timeout=TIMEOUT):
         """Waits until no node of this role and name is showing."""
-        wait_until(lambda: not self.showing(role, name), f"{role} {name!r} to disappear", timeout)
+        wait_until(lambda: not self.showing(role, name, root), f"{role} {name!r} to disappear", timeout)
+
+    def beside(self, caption, role="label"):
+        """The showing node of a role that a person reads beside a caption: to its right, on its line, nearest first."""
+        box = extents(caption)
+        middle = box.y + box.height / 2
+
+        def on_the_line(node):
+            other = extents(node)
+            centre_x, centre_y = other.x + other.width / 2, other.y + other.height / 2
+            return centre_x > box.x + box.width / 2 and box.y <= centre_y < box.y + box.height
+
+        candidates = [node for node in self.showing(role, root=caption.parent) if on_the_line(node)]
+        if not candidates:
+            raise AssertionError(f"nothing showing beside {describe(caption)} at height {middle:.0f}")
+        return min(candidates, key=lambda node: extents(node).x)
 
     # Acting as a person.
 
     def press(self, node):
-        """Presses a button, option or menu item. Sent without waiting for the reply."""
+        """Presses a button, option or menu item. Sent without waiting for the reply.
+
+        A button's press plays Qt's click animation: a second press of the same button
+        within about 100 ms joins the first and is lost, so wait for a press's effect
+        before pressing that button again.
+        """
         self._require_usable(node)
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
@@ -207,12 +238,33 @@ class Program:
         """Puts the focus into a text box and types on the keyboard, with the pointer over the box."""
         self._require_usable(node)
         component = node.queryComponent()
-        box = component.getExtents(pyatspi.DESKTOP_COORDS)
+        box = extents(node)
         subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2)],
                        check=True)
         if not component.grabFocus():
             raise AssertionError(f"{describe(node)} does not take the focus")
         subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+    def click(self, node):
+        """Clicks a node with the mouse at its centre, as a person clicks a label or a picture."""
+        self._require_usable(node)
+        box = extents(node)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                        "click", "1"], check=True)
+
+    def answer_input(self, title, text):
+        """Types an answer into the input box of this title and presses its OK."""
+        box = self.find("dialog", title)
+        self.type_text(self.find("text", None, root=box), text)
+        wait_until(lambda: self.read(self.find("text", None, root=box)) == text, f"{text!r} in the input box")
+        self.press(self.find("push button", "OK", root=box))
+        self.gone("dialog", title)
+
+    def is_checked(self, node):
+        return has_state(node, pyatspi.STATE_CHECKED)
+
+    def is_sensitive(self, node):
+        return has_state(node, pyatspi.STATE_SENSITIVE)
 
     def read(self, node):
         """What a screen reader reads: the whole text of a text node, else the accessible name."""
@@ -274,12 +326,16 @@ class Program:
 class ProgramTestCase(unittest.TestCase):
     """A test with a program folder of its own; start() runs the executable in it."""
 
+    # A relative path inside the temporary folder for the program folder; None: the temporary folder itself.
+    program_folder_inside = None
+
     def setUp(self):
-        self.folder = ProgramFolder()
+        self.folder = ProgramFolder(self.program_folder_inside)
         self.addCleanup(self.folder.remove)
 
-    def start(self) -> Program:
-        program = Program(self.folder)
+    def start(self, environment=None) -> Program:
+        """Starts the program; environment holds variables to set for it."""
+        program = Program(self.folder, environment)
         self.addCleanup(program.close)
         return program
 
@@ -288,3 +344,19 @@ class ProgramTestCase(unittest.TestCase):
 
     def assert_every_control_named(self, program):
         self.assertEqual(program.unnamed_controls(), [], "controls without an accessible name")
+
+
+class MainWindowTestCase(ProgramTestCase):
+    """A test that starts at the main window, the agreement accepted, and ends with the main menu's Exit."""
+
+    def setUp(self):
+        super().setUp()
+        self.accept_agreement_beforehand()
+        self.before = self.folder.snapshot()
+        self.program = self.start()
+
+    def exit_and_check_files(self, what_ran):
+        """Main menu Exit; the program ends well and every file of its folder holds what it held before."""
+        self.program.press(self.program.find("menu item", "Exit"))
+        self.assertEqual(self.program.wait_exit(), 0)
+        self.assertEqual(self.folder.snapshot(), self.before, f"{what_ran} changed the program folder")

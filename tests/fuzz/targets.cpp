@@ -131,12 +131,51 @@ QString playerPath(const QByteArray& data, const QDir& folder)
     return {};
 }
 
+// The set-up screen's full read, and a store of what it read.
+QString soundSettings(const QByteArray& data, const QDir& folder)
+{
+    SoundSettings settings{kUntouched, 7, QStringLiteral("saved"), 9};
+    const SettingsReadResult read = readSoundSettings(folder, settings);
+    if (settings.SavedPlayerPath != QStringLiteral("saved") || settings.SavedChoiceCode != 9)
+        return QStringLiteral("the full read changed the saved choice");
+    if (!read.ok()) {
+        if (read.error.isEmpty())
+            return QStringLiteral("a failed read gave no reason");
+        if (settings.PlayerPath != kUntouched || settings.ChoiceCode != 7)
+            return QStringLiteral("a failed read changed the settings");
+        return {};
+    }
+    if (data.isEmpty())
+        return QStringLiteral("an empty settings file was read");
+    if (holdsLineEnd(settings.PlayerPath))
+        return QStringLiteral("PlayerPath holds a line end");
+
+    SoundSettings startup{kUntouched, 0, {}, 0};
+    if (!readPlayerPath(folder, startup).ok() || startup.PlayerPath != settings.PlayerPath)
+        return QStringLiteral("the start-up read gives another PlayerPath than the full read");
+
+    // What was read and may be stored is stored so that it reads back unchanged.
+    if (!isStorablePlayerPath(settings.PlayerPath))
+        return {};
+    if (const QString error = storeSoundSettings(folder, settings); !error.isEmpty())
+        return QStringLiteral("cannot store what was read: %1").arg(error);
+    SoundSettings back{kUntouched, 0, {}, 0};
+    if (!readSoundSettings(folder, back).ok())
+        return QStringLiteral("the stored settings do not read back");
+    if (back.PlayerPath != settings.PlayerPath)
+        return QStringLiteral("PlayerPath \"%1\" reads back as \"%2\"").arg(settings.PlayerPath, back.PlayerPath);
+    if (back.ChoiceCode != settings.ChoiceCode)
+        return QStringLiteral("ChoiceCode %1 reads back as %2").arg(settings.ChoiceCode).arg(back.ChoiceCode);
+    return {};
+}
+
 const FuzzTarget kTargets[] = {
     {"fields", "fields", nullptr, fieldReader},
     {"agreement", "agreement", "agree.dat", agreementFlag},
     {"license", "license", "license.txt", licenseText},
     {"names", "names", "numbers.dat", nameFile},
     {"playerpath", "settings", "version.dat", playerPath},
+    {"soundsettings", "settings", "version.dat", soundSettings},
 };
 }  // namespace
 

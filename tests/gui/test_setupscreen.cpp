@@ -10,6 +10,8 @@
 #include "sound/setupscreen.h"
 #include "support/testfiles.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QButtonGroup>
 #include <QFile>
@@ -95,6 +97,8 @@ private slots:
     void layoutAndMenu();
     void chooseThenYesStores_data();
     void chooseThenYesStores();
+    void everyWayOfSelectingRunsTheChoice_data();
+    void everyWayOfSelectingRunsTheChoice();
     void loadShowsStoredChoice_data();
     void loadShowsStoredChoice();
     void locationAnswers_data();
@@ -212,6 +216,63 @@ void TestSetUpScreen::chooseThenYesStores()
     QCOMPARE(f.module.sound.SavedPlayerPath, playerPath);
     QCOMPARE(f.module.sound.SavedChoiceCode, code);
     QCOMPARE(f.shownCode(), code);
+}
+
+enum class Way { Click, SpaceKey, AccessibleToggle };
+
+void TestSetUpScreen::everyWayOfSelectingRunsTheChoice_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("playerPath");
+    QTest::addColumn<QList<Kind>>("prompts");
+
+    const QList<Kind> soundOff{Kind::Message};
+    QTest::newRow("click") << kXpFile << 20 << Way::Click << QString() << QStringLiteral("off") << soundOff;
+    QTest::newRow("space key") << kXpFile << 20 << Way::SpaceKey << QString() << QStringLiteral("off") << soundOff;
+    // What a screen reader does: the option is toggled, not clicked.
+    QTest::newRow("accessibility toggle")
+        << kXpFile << 20 << Way::AccessibleToggle << QString() << QStringLiteral("off") << soundOff;
+    QTest::newRow("click on the option already selected asks the location again")
+        << QByteArray("/opt/old\r\n 22 \r\n") << 22 << Way::Click << QStringLiteral("/opt/new")
+        << QStringLiteral("/opt/new") << QList<Kind>{Kind::Input};
+}
+
+void TestSetUpScreen::everyWayOfSelectingRunsTheChoice()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, code);
+    QFETCH(Way, way);
+    QFETCH(QString, typed);
+    QFETCH(QString, playerPath);
+    QFETCH(QList<Kind>, prompts);
+    Fixture f(stored);
+    f.open();
+    f.prompts.shown.clear();
+    if (!typed.isEmpty())
+        f.prompts.inputs.enqueue(typed);
+
+    QRadioButton* option = f.option(code);
+    switch (way) {
+    case Way::Click:
+        option->click();
+        break;
+    case Way::SpaceKey:
+        QTest::keyClick(option, Qt::Key_Space);
+        break;
+    case Way::AccessibleToggle:
+        QAccessible::queryAccessibleInterface(option)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+        break;
+    }
+
+    QCOMPARE(f.kinds(), prompts);
+    QCOMPARE(f.shownCode(), code);
+    QCOMPARE(f.module.sound.PlayerPath, playerPath);
+    QCOMPARE(f.module.sound.ChoiceCode, code);
+    QCOMPARE(f.settingsBytes(), stored);  // a choice alone writes nothing
 }
 
 void TestSetUpScreen::loadShowsStoredChoice_data()

@@ -31,6 +31,10 @@ void TestSoundSettings::storeWritesExactBytesAndReadsBack_data()
         << QStringLiteral("/opt/my player/play") << 22 << QByteArray("/opt/my player/play\r\n 22 \r\n");
     QTest::newRow("comma is quoted and read back whole") << QStringLiteral("/opt/a,b/play --volume 1,5 ") << 22
                                                          << QByteArray("\"/opt/a,b/play --volume 1,5 \"\r\n 22 \r\n");
+    QTest::newRow("leading blank is quoted and kept")
+        << QStringLiteral(" /opt/player ") << 22 << QByteArray("\" /opt/player \"\r\n 22 \r\n");
+    QTest::newRow("leading tab is quoted and kept")
+        << QStringLiteral("\t/opt/player") << 22 << QByteArray("\"\t/opt/player\"\r\n 22 \r\n");
     QTest::newRow("unknown code kept") << QStringLiteral("None") << -7 << QByteArray("None\r\n -7 \r\n");
 }
 

@@ -4,6 +4,7 @@
 #include "data/builtins.h"
 #include "data/datafile.h"
 #include "data/fields.h"
+#include "data/soundsettings.h"
 #include "data/startupfiles.h"
 #include "data/tables.h"
 #include "drill/drillstate.h"
@@ -19,7 +20,7 @@ struct Outcome {
     QString memoryProblem;  // what is wrong with the in-memory state afterwards, empty when nothing is
 };
 
-// One row per store of the program. A new store (the sound settings) is one more row.
+// One row per store of the program.
 struct Store {
     const char* name;
     std::function<Outcome(const QDir& folder)> run;
@@ -46,9 +47,17 @@ Outcome regenerate(const QDir& folder)
     return outcome;
 }
 
+// A sound test answered with Yes: the player chosen now replaces the stored "None".
+Outcome storeSound(const QDir& folder)
+{
+    const SoundSettings chosen{QStringLiteral("/usr/bin/paplay "), 22, QStringLiteral("None"), 20};
+    return {storeSoundSettings(folder, chosen), {}};
+}
+
 const Store kStores[] = {
     {"agreement", acceptAgreement},
     {"regeneration", regenerate},
+    {"sound settings", storeSound},
 };
 
 enum class Fault { None, ReadOnly, Full };

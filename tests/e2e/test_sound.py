@@ -1,0 +1,118 @@
+"""The set-up screen stores a player of the test's own, and a click on a number starts it on the number's file."""
+
+import os
+import shutil
+import stat
+import tempfile
+import unittest
+
+from tallybird_e2e import ProgramTestCase, wait_until
+
+LOCATION_TITLE = "Music Player Name and Location "
+LOCATION_OPTION = "Location of Music Program"
+
+
+class RecordingPlayer:
+    """A script standing in for a player: each start appends its arguments to a log outside the program folder."""
+
+    def __init__(self, path):
+        self.path = path
+        self._log_folder = tempfile.mkdtemp(prefix="tallybird-player-log-")
+        self.log = os.path.join(self._log_folder, "starts.txt")
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\n"
+                    f"{{ echo start; for a in \"$@\"; do printf 'argument %s\\n' \"$a\"; done; }} >> '{self.log}'\n")
+        os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+
+    def starts(self):
+        """The argument lists of every start so far, in order."""
+        if not os.path.exists(self.log):
+            return []
+        calls = []
+        with open(self.log) as f:
+            for line in f.read().splitlines():
+                if line == "start":
+                    calls.append([])
+                else:
+                    calls[-1].append(line.removeprefix("argument "))
+        return calls
+
+    def wait_starts(self, count):
+        return wait_until(lambda: len(self.starts()) >= count and self.starts(), f"{count} starts of the player")
+
+    def remove(self):
+        shutil.rmtree(self._log_folder, ignore_errors=True)
+
+
+class SoundSetUpTest(ProgramTestCase):
+    # Blanks in the folder's path: the player's location and the sound file's path must each stay one.
+    program_folder_inside = "Learning Programs/Tally bird"
+
+    def test_a_stored_player_is_started_on_the_file_of_the_clicked_number(self):
+        self.accept_agreement_beforehand()
+        # The installation names its own player script with the code of a typed location.
+        installed_settings = self.folder.read("version.dat")
+        self.assertTrue(installed_settings.endswith(b"tallybird-play\r\n 22 \r\n"), installed_settings)
+        player = RecordingPlayer(self.folder.file("record player"))
+        self.addCleanup(player.remove)
+        before = self.folder.snapshot()
+        program = self.start()
+
+        # Opening the screen with the stored code 22 asks for the location at once; the stored one stays in effect.
+        program.press(program.find("menu item", "SetUp"))
+        prompt = program.find("dialog", LOCATION_TITLE)
+        self.assertTrue(any(label.name.startswith("Please input the name and location of your music player")
+                            for label in program.showing("label", root=prompt)))
+        program.press(program.find("push button", "Cancel", root=prompt))
+        program.gone("dialog", LOCATION_TITLE)
+        screen = program.find("frame", "SetUp")
+        location = program.find("radio button", LOCATION_OPTION, root=screen)
+        self.assertTrue(program.is_checked(location))
+
+        # Choosing an option runs its choice: Sound Off says so; the location is asked for.
+        program.press(program.find("radio button", "Sound Off", root=screen))
+        message = program.find("alert", "Tallybird")
+        program.find("label", "The Sound is Off", root=message)
+        program.press(program.find("push button", "OK", root=message))
+        program.gone("label", "The Sound is Off")
+        program.press(location)
+        program.answer_input(LOCATION_TITLE, player.path)
+        program.press(program.find("push button", "Sound Test", root=screen))
+        self.assertEqual(player.wait_starts(1), [[self.folder.file("soundok.wav")]])
+        question = program.find("alert", "Tallybird")
+        program.find("label", "Did you hear sound?", root=question)
+        program.press(program.find("push button", "Yes", root=question))
+        program.gone("label", "Did you hear sound?")
+        self.assertEqual(self.folder.read("version.dat"), player.path.encode() + b"\r\n 22 \r\n")
+        self.assertTrue(program.is_checked(program.find("radio button", LOCATION_OPTION, root=screen)))
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "SetUp")
+
+        # The number label, the name label and a counting picture all speak the number on show.
+        program.press(program.find("menu item", "Learn Name and Number"))
+        drill = program.find("frame", "Learn Name &  Number")
+        number = program.find("label", "Number 0", root=drill)
+        next_number = program.find("push button", "Next Number", root=drill)
+        for n in range(1, 8):
+            program.press(next_number)
+            wait_until(lambda: number.name == f"Number {n}", f"the number {n}")
+        seven = [self.folder.file("7.wav")]
+        program.click(number)
+        self.assertEqual(player.wait_starts(2)[1:], [seven])
+        program.click(program.find("label", "Name seven", root=drill))
+        program.click(program.find("image", "Counting object 3", root=drill))
+        self.assertEqual(player.wait_starts(4)[1:], [seven, seven, seven])
+
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "Learn Name &  Number")
+        program.press(program.find("menu item", "Exit"))
+        self.assertEqual(program.wait_exit(), 0)
+        after = self.folder.snapshot()
+        after.pop("version.dat")
+        before.pop("version.dat")
+        self.assertEqual(after, before, "a file other than version.dat changed")
+        self.assertEqual(len(player.starts()), 4, "the player was started more often than clicked")
+
+
+if __name__ == "__main__":
+    unittest.main()
