@@ -71,26 +71,39 @@ void BM_StartToMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
 
+// The main window after a start-up, every screen registered, no screen open yet.
+struct StartedWindow {
+    ProgramFolder folder;
+    QtPlatform platform;
+    QtPrompts prompts;
+    Module1 module{folder.dir()};
+    MainWindow window;
+    bool ready = false;
+
+    StartedWindow()
+    {
+        if (loadSharedState(module))
+            return;
+        registerScreens(window, module, platform, prompts);
+        window.show();
+        ready = true;
+    }
+};
+
 // A menu command to a drill screen: open it, then Next Number.
 void BM_OpenDrillScreen(benchmark::State& state, const char* screen)
 {
-    const ProgramFolder folder;
-    QtPlatform platform;
-    QtPrompts prompts;
-    Module1 module(folder.dir());
-    if (loadSharedState(module)) {
+    StartedWindow started;
+    if (!started.ready) {
         state.SkipWithError("the start-up files could not be read");
         return;
     }
-    MainWindow window;
-    registerScreens(window, module, platform, prompts);
-    window.show();
     for (auto _ : state) {
-        QWidget* opened = window.openOrActivate(QLatin1String(screen));
+        QWidget* opened = started.window.openOrActivate(QLatin1String(screen));
         opened->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
         QApplication::processEvents();
         state.PauseTiming();
-        window.closeScreen(QLatin1String(screen));
+        started.window.closeScreen(QLatin1String(screen));
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -101,22 +114,16 @@ BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmTestName, "frmTestName")->Unit(benchmar
 // The counting panel at its fullest: 100 pictures from one decoded file.
 void BM_CountingPanelAtHundred(benchmark::State& state)
 {
-    const ProgramFolder folder;
-    QtPlatform platform;
-    QtPrompts prompts;
-    Module1 module(folder.dir());
-    if (loadSharedState(module)) {
+    StartedWindow started;
+    if (!started.ready) {
         state.SkipWithError("the start-up files could not be read");
         return;
     }
-    MainWindow window;
-    registerScreens(window, module, platform, prompts);
-    window.show();
-    QWidget* learn = window.openOrActivate(QStringLiteral("frmLearn"));
+    QWidget* learn = started.window.openOrActivate(QStringLiteral("frmLearn"));
     learn->findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
     auto* next = learn->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     for (auto _ : state) {
-        module.drill.currentNumber = 99;
+        started.module.drill.currentNumber = 99;
         next->click();
         QApplication::processEvents();
     }
