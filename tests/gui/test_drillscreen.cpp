@@ -683,4 +683,4 @@ void DrillScreenTest::accessibleNames()
 }
 
 QTEST_MAIN(DrillScreenTest)
-#include "drillscreen_test.moc"
+#include "test_drillscreen.moc"

@@ -168,4 +168,4 @@ void CountingPanelTest::pictureDecodedOncePerFileName()
 }
 
 QTEST_MAIN(CountingPanelTest)
-#include "countingpanel_test.moc"
+#include "test_countingpanel.moc"

@@ -56,4 +56,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAcceptanceFaults)
-#include "tst_acceptancefaults.moc"
+#include "test_acceptancefaults.moc"

@@ -125,4 +125,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestFileSystemFaults)
-#include "tst_filesystemfaults.moc"
+#include "test_filesystemfaults.moc"

@@ -72,4 +72,4 @@ void PicturesTest::refusesAFolderItCannotMake()
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)
-#include "pictures_test.moc"
+#include "test_pictures.moc"

@@ -243,4 +243,4 @@ void CheckAnswerTest::checkAfterStartOverOnAnotherScreen()
 }
 
 QTEST_MAIN(CheckAnswerTest)
-#include "checkanswer_test.moc"
+#include "test_checkanswer.moc"

@@ -134,4 +134,4 @@ private slots:
 };
 
 QTEST_MAIN(TestScreenFaults)
-#include "tst_screenfaults.moc"
+#include "test_screenfaults.moc"

@@ -60,4 +60,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestFuzzCorpus)
-#include "tst_fuzzcorpus.moc"
+#include "test_fuzzcorpus.moc"
