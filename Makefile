@@ -9,7 +9,7 @@ ifeq ($(CI),true)
 WERROR_FLAGS := -DTALLYBIRD_WERROR=ON
 endif
 
-.PHONY: all deps build run test format format-check test-build test-asan fuzz bench clean
+.PHONY: all deps build run test format format-check test-build test-asan fuzz bench bench-voices clean
 # The stages of `make test` run one after the other, even under make -j.
 .NOTPARALLEL:
 
@@ -54,11 +54,18 @@ fuzz: deps
 format: deps
 	@bash tools/format.sh fix
 
-# Measured, never asserted: reading speed of the data files up to 10 MB, and how
-# long the start and the opening of a drill screen take.
+# Measured, never asserted: reading speed of the data files up to 10 MB, how
+# long the start and the opening of a drill screen take, and how long a click on a
+# number takes to be heard, beside paplay started directly.
 bench: build
 	@$(BUILD)/bench/tallybird_bench_reading
 	@$(BUILD)/bench/tallybird_bench_startup
+	@bash bench/clicktosound.sh $(BUILD)/tallybird
+
+# How well a speech recogniser understands each speech engine's spoken numbers
+# (several minutes: festival is slow).
+bench-voices: build
+	@sh bench/voices.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -7,8 +7,16 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   fonts-liberation2
-  espeak-ng sox
+  # The build's speech engine and the tool that trims its files; the build falls
+  # back to espeak-ng only where flite cannot be installed.
+  flite sox
   pulseaudio-utils alsa-utils
+  # Tests and benchmarks only, not the build: the speech recogniser that checks
+  # the voices, the sound server the click-to-sound benchmark plays through, and
+  # the other two speech engines the voice benchmark compares.
+  pocketsphinx pocketsphinx-en-us
+  pulseaudio
+  espeak-ng festival festvox-us-slt-hts
   xvfb xauth xdotool imagemagick
   dbus dbus-x11 at-spi2-core python3-pyatspi
   clang-14 libclang-rt-14-dev

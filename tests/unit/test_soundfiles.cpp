@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <utility>
 
 namespace {
 const QDir kProgramDir(QStringLiteral(TALLYBIRD_PROGRAM_DIR));
@@ -22,13 +23,30 @@ struct Wave {
     {
         return double(samples.size()) / (sampleRate * channels * (bitsPerSample / 8));
     }
-    [[nodiscard]] int peak(qsizetype fromFrame, qsizetype frames) const
+    [[nodiscard]] qsizetype frames() const { return samples.size() / (channels * 2); }
+    [[nodiscard]] double milliseconds(qsizetype frameCount) const { return 1000.0 * double(frameCount) / sampleRate; }
+    [[nodiscard]] int peak(qsizetype fromFrame, qsizetype frameCount) const
     {
         const qsizetype frameSize = channels * 2;
         int peak = 0;
-        for (qsizetype i = fromFrame * frameSize; i < (fromFrame + frames) * frameSize; i += 2)
+        for (qsizetype i = fromFrame * frameSize; i < (fromFrame + frameCount) * frameSize; i += 2)
             peak = qMax(peak, qAbs(int(qFromLittleEndian<qint16>(samples.constData() + i))));
         return peak;
+    }
+    // The first and the last frame louder than -48 dBFS; -1 when there is none.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> audible() const
+    {
+        constexpr int kAudible = 32768 / 256;
+        qsizetype first = -1;
+        qsizetype last = -1;
+        for (qsizetype f = 0; f < frames(); ++f) {
+            if (peak(f, 1) >= kAudible) {
+                if (first < 0)
+                    first = f;
+                last = f;
+            }
+        }
+        return {first, last};
     }
 };
 
@@ -76,7 +94,7 @@ private slots:
 void TestSoundFiles::spokenNumbers()
 {
 #ifndef TALLYBIRD_VOICES_MADE
-    QSKIP("espeak-ng or sox was missing at build time, so no spoken numbers were made");
+    QSKIP("no speech engine or no sox at build time, so no spoken numbers were made");
 #endif
     QStringList names;
     for (int n = 0; n <= 100; ++n)
@@ -88,13 +106,19 @@ void TestSoundFiles::spokenNumbers()
         const std::optional<Wave> wave = readWave(kProgramDir.filePath(name));
         QVERIFY2(wave, qPrintable(name + QStringLiteral(" is not a readable PCM WAV file")));
         seconds.insert(name, wave->seconds());
-        QVERIFY2(wave->seconds() > 0.5 && wave->seconds() < 5.0, qPrintable(name));
-        // Speech in the middle, and about 150 ms of silence at either end.
-        const qsizetype frames = wave->samples.size() / (wave->channels * 2);
-        const qsizetype pad = wave->sampleRate * 140 / 1000;
-        QVERIFY2(wave->peak(0, pad) == 0, qPrintable(name + QStringLiteral(": no silence before the speech")));
-        QVERIFY2(wave->peak(frames - pad, pad) == 0, qPrintable(name + QStringLiteral(": no silence after it")));
-        QVERIFY2(wave->peak(pad, frames - 2 * pad) > 1000, qPrintable(name + QStringLiteral(": nothing spoken")));
+        QVERIFY2(wave->seconds() > 0.2 && wave->seconds() < 5.0, qPrintable(name));
+        QVERIFY2(wave->peak(0, wave->frames()) > 1000, qPrintable(name + QStringLiteral(": nothing spoken")));
+        const auto [first, last] = wave->audible();
+        // Heard at once after a click, yet with a lead-in: a file that starts loud
+        // has lost the start of its first sound.
+        const double onset = wave->milliseconds(first);
+        QVERIFY2(onset <= 30, qPrintable(name + QStringLiteral(": speech starts %1 ms in").arg(onset)));
+        QVERIFY2(onset >= 5, qPrintable(name + QStringLiteral(": speech starts at once, %1 ms in").arg(onset)));
+        // The last syllable whole: the sound dies away before the file ends, and no
+        // longer silence follows than that decay.
+        const double tail = wave->milliseconds(wave->frames() - 1 - last);
+        QVERIFY2(tail >= 20, qPrintable(name + QStringLiteral(": speech cut %1 ms before the end").arg(tail)));
+        QVERIFY2(tail <= 100, qPrintable(name + QStringLiteral(": %1 ms of silence at the end").arg(tail)));
     }
     // Each file speaks its own number: longer names take longer to say.
     QVERIFY(seconds.value(QStringLiteral("100.wav")) > seconds.value(QStringLiteral("1.wav")));
