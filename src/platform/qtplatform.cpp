@@ -13,6 +13,15 @@
 
 #ifdef Q_OS_WIN
 #include "platform/win/registry.h"
+#else
+#include <QFile>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
 #endif
 
 #ifndef Q_OS_WIN
@@ -107,8 +116,60 @@ QString QtPlatform::defaultMachineSettingsFile()
     return fromEnvironment.isEmpty() ? QStringLiteral("/etc/tallybird/machine.ini") : fromEnvironment;
 }
 
+#ifndef Q_OS_WIN
+namespace {
+// One posix_spawn instead of QProcess's two forks of the whole program: the player
+// of a click starts sooner (bench/clicktosound.py), most under load. The started
+// program leads a session of its own, as with QProcess; a thread of ours waits for
+// its end, so no finished player is left behind as a zombie.
+bool spawnDetached(const QString& program, const QStringList& arguments, bool hidden)
+{
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<QByteArray> words{path};
+    for (const QString& argument : arguments)
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return false;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return false;
+    }
+    // The player gets default signal handling and an empty signal mask, whatever ours are.
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    bool ready =
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+        posix_spawnattr_setsigmask(&attributes, &none) == 0 && posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0;
+    if (hidden) {
+        ready = ready && posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0) == 0 &&
+                posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0) == 0;
+    }
+    pid_t pid = 0;
+    const bool started = ready && posix_spawn(&pid, path.constData(), &actions, &attributes, argv.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started)
+        std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return started;
+}
+}  // namespace
+#endif
+
 bool QtPlatform::startDetached(const QString& program, const QStringList& arguments, WindowStyle style)
 {
+#ifndef Q_OS_WIN
+    return spawnDetached(program, arguments, style == WindowStyle::Hidden);
+#else
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -118,6 +179,7 @@ bool QtPlatform::startDetached(const QString& program, const QStringList& argume
     }
     process.setStandardInputFile(QProcess::nullDevice());
     return process.startDetached();
+#endif
 }
 
 void QtPlatform::openAddress(const QString& address)
