@@ -3,7 +3,7 @@
 #include "data/module1.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
-#include "platform/ui.h"
+#include "ui/appinfo.h"
 
 bool isNoPlayer(const QString& playerPath)
 {
