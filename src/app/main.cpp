@@ -4,7 +4,8 @@
 #include "data/module1.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprompts.h"
-#include "platform/ui.h"
+#include "ui/appinfo.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 

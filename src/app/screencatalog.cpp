@@ -7,11 +7,11 @@
 #include "info/helpscreen.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
-#include "platform/ui.h"
 #include "screens/drillscreen.h"
 #include "screens/picturestore.h"
 #include "sound/playsound.h"
 #include "sound/setupscreen.h"
+#include "ui/twips.h"
 
 namespace {
 void registerInfoScreens(MainWindow& window, Platform& platform, Prompts& prompts)

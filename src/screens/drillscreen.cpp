@@ -5,9 +5,12 @@
 #include "platform/platform.h"
 #include "platform/prompts.h"
 #include "platform/screenhost.h"
-#include "platform/ui.h"
 #include "screens/countingpanel.h"
 #include "screens/picturestore.h"
+#include "ui/appinfo.h"
+#include "ui/captionfit.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,87 +51,18 @@ constexpr ScoreLabel kScoreLabels[] = {
     {"Label12", "Percent", "Label15"},
 };
 
-// The room a control's text may take: up to the next control placed to its right on
-// the same line, or the edge of its parent.
-int textRoom(const QWidget* control)
+QLabel* drillLabel(QWidget* parent, const char* name, const QString& text, qreal points, bool bold = false)
 {
-    const QRect box = control->geometry();
-    int right = control->parentWidget()->width();
-    const QList<QWidget*> siblings = control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (const QWidget* other : siblings) {
-        const QRect rival = other->geometry();
-        if (other != control && rival.left() > box.left() && rival.top() < box.bottom() && rival.bottom() > box.top())
-            right = qMin(right, rival.left());
-    }
-    return right - box.left();
-}
-
-// A left-aligned caption may grow into free room on its right; a button keeps its size
-// and a right-aligned value keeps its right edge.
-bool mayWiden(const QWidget* control)
-{
-    if (qobject_cast<const QRadioButton*>(control))
-        return true;
-    const auto* label = qobject_cast<const QLabel*>(control);
-    return label && (label->alignment() & Qt::AlignLeft);
-}
-
-// The screens are laid out for a narrower face than the substitute most systems
-// have; a text that would be cut off takes free room beside it where there is some,
-// and is drawn a little smaller where there is not. Trailing blanks need no room.
-void fitText(QWidget* control, const QFont& font)
-{
-    constexpr int kSmallestPixels = 9;
-    const QString text = control->property("text").toString();
-    qsizetype visible = text.size();
-    while (visible > 0 && text.at(visible - 1) == QLatin1Char(' '))
-        --visible;
-    auto needed = [&] {
-        const QFontMetrics metrics = control->fontMetrics();
-        return control->sizeHint().width() - metrics.horizontalAdvance(text.sliced(visible));
-    };
-    control->setFont(font);
-    const int room = mayWiden(control) ? textRoom(control) : qMin(control->width(), textRoom(control));
-    QFont smaller = font;
-    while (needed() > room && smaller.pixelSize() > kSmallestPixels) {
-        smaller.setPixelSize(smaller.pixelSize() - 1);
-        control->setFont(smaller);
-    }
-    if (needed() > control->width() && mayWiden(control))
-        control->resize(qMin(needed(), room), control->height());
-}
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, qreal points, bool bold = false)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = named(makeLabel(parent, text), name);
     label->setFont(sansFont(points, bold));
     return label;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& accessibleName)
+QLineEdit* drillTextBox(QWidget* parent, const char* name, const QString& accessibleName)
 {
-    auto* box = named(new QLineEdit(parent), name);
+    QLineEdit* box = named(makeTextBox(parent, accessibleName), name);
     box->setFont(sansFont(24, true));
-    box->setAccessibleName(accessibleName);
     return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = named(new QPushButton(text, parent), name);
-    // No button is a default button: Enter clicks only the focused one (see eventFilter).
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
 }
 }  // namespace
 
@@ -163,7 +97,7 @@ QSize DrillScreen::sizeHint() const
 
 void DrillScreen::buildControls()
 {
-    makeLabel(this, "Label8", QLatin1String(m_spec.title), 18, true);
+    drillLabel(this, "Label8", QLatin1String(m_spec.title), 18, true);
 
     auto* modeFrame = named(new QGroupBox(QLatin1String(m_spec.modeFrameCaption), this), "Frame2");
     m_inOrder = named(new QRadioButton(QStringLiteral("In Order"), modeFrame), "Option5");
@@ -182,10 +116,10 @@ void DrillScreen::buildControls()
     }
     m_range->button(10)->setChecked(true);
 
-    makeLabel(this, "Label5", QStringLiteral("Number"), 24);
-    m_number = makeLabel(this, "Label1", QStringLiteral("0"), 24, true);
-    makeLabel(this, "Label6", QStringLiteral("Name"), 24);
-    m_name = makeLabel(this, "Label2", QStringLiteral("zero"), 24, true);
+    drillLabel(this, "Label5", QStringLiteral("Number"), 24);
+    m_number = drillLabel(this, "Label1", QStringLiteral("0"), 24, true);
+    drillLabel(this, "Label6", QStringLiteral("Name"), 24);
+    m_name = drillLabel(this, "Label2", QStringLiteral("zero"), 24, true);
 
     if (m_spec.hasFeedbackPicture) {
         m_picture = named(new QLabel(this), "Picture1");
@@ -195,25 +129,25 @@ void DrillScreen::buildControls()
             setBackground(m_picture, QGuiApplication::palette().color(QPalette::Window));
     }
 
-    m_typed = makeTextBox(this, "txtName", QStringLiteral("Your answer"));
-    m_answer = makeTextBox(this, "txtAnswer", QStringLiteral("Correct answer"));
+    m_typed = drillTextBox(this, "txtName", QStringLiteral("Your answer"));
+    m_answer = drillTextBox(this, "txtAnswer", QStringLiteral("Correct answer"));
     if (m_spec.whiteAnswerBox) {
         QPalette palette = m_answer->palette();
         palette.setColor(QPalette::Base, Qt::white);
         m_answer->setPalette(palette);
     }
-    m_feedback = makeLabel(this, "Label9", QString(), 13.5);
+    m_feedback = drillLabel(this, "Label9", QString(), 13.5);
 
     for (const ScoreLabel& score : kScoreLabels) {
-        m_scoreCaptions.append(makeLabel(this, score.caption, QLatin1String(score.captionText), 13.5));
-        QLabel* value = makeLabel(this, score.value, QString(), 13.5);
+        m_scoreCaptions.append(drillLabel(this, score.caption, QLatin1String(score.captionText), 13.5));
+        QLabel* value = drillLabel(this, score.value, QString(), 13.5);
         value->setAlignment(Qt::AlignRight | Qt::AlignTop);
         m_scoreValues.append(value);
     }
 
-    m_next = makeButton(this, "cmdNext", QStringLiteral("Next Number"));
-    m_check = makeButton(this, "cmdCheck", QStringLiteral("Check Answer"));
-    m_startOver = makeButton(this, "cmdStartOver", QStringLiteral("Start Over"));
+    m_next = named(makeButton(this, QStringLiteral("Next Number")), "cmdNext");
+    m_check = named(makeButton(this, QStringLiteral("Check Answer")), "cmdCheck");
+    m_startOver = named(makeButton(this, QStringLiteral("Start Over")), "cmdStartOver");
 
     // Made last so that no empty or hidden control lying over it takes its clicks.
     if (m_spec.hasCountingPanel)
@@ -250,7 +184,7 @@ void DrillScreen::placeControls()
     for (QWidget* control : controls) {
         const QByteArray name = control->objectName().toLatin1();
         if (const ControlBox* box = controlBox(m_spec, name.constData())) {
-            placeTwips(control, box->left, box->top, box->width, box->height);
+            placeTwips(control, {box->left, box->top, box->width, box->height});
             if (control->parentWidget() == this)
                 used = used.united(control->geometry().adjusted(0, 0, margin, margin));
         }

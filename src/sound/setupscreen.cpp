@@ -3,8 +3,10 @@
 #include "data/soundsettings.h"
 #include "platform/prompts.h"
 #include "platform/screenhost.h"
-#include "platform/ui.h"
 #include "sound/playsound.h"
+#include "ui/appinfo.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -19,21 +21,26 @@ namespace {
 constexpr int kLocationCode = 22;
 constexpr int kSoundOffCode = 20;
 
-// The player options in tab order. Positions are inside the frame.
+// The player options in tab order.
 struct PlayerChoice {
     int code;
     const char* caption;
     const char* playerPath;  // nullptr: asked for by the location prompt
-    int left, top, width, height;
+    TwipsBox box;            // inside the frame
 };
 constexpr PlayerChoice kChoices[] = {
-    {2, "XP (Windows Media Player)", "c:\\program files\\windows media player\\wmplayer.exe ", 240, 2880, 2415, 375},
-    {1, "98/2000 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer2.exe ", 240, 2280, 2775,
-     375},
-    {19, "95 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer.exe ", 240, 1800, 2655, 255},
-    {kSoundOffCode, "Sound Off", "off", 240, 360, 2535, 375},
-    {21, "Music Match Juke Box", "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ", 240, 1320, 2655, 375},
-    {kLocationCode, "Location of Music Program", nullptr, 240, 840, 2535, 375},
+    {2, "XP (Windows Media Player)", "c:\\program files\\windows media player\\wmplayer.exe ", {240, 2880, 2415, 375}},
+    {1,
+     "98/2000 (Windows Media Player)",
+     "c:\\program files\\windows media player\\mplayer2.exe ",
+     {240, 2280, 2775, 375}},
+    {19, "95 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer.exe ", {240, 1800, 2655, 255}},
+    {kSoundOffCode, "Sound Off", "off", {240, 360, 2535, 375}},
+    {21,
+     "Music Match Juke Box",
+     "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ",
+     {240, 1320, 2655, 375}},
+    {kLocationCode, "Location of Music Program", nullptr, {240, 840, 2535, 375}},
 };
 
 const PlayerChoice* choiceOf(int code)
@@ -67,20 +74,15 @@ SetUpScreen::SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& pla
     setFont(sansFont(8));
     resize(twips(10650), twips(5715));
 
-    auto* title = new QLabel(QStringLiteral("Sound SetUp"), this);
-    title->setObjectName(QStringLiteral("Label1"));
+    auto* title = placed(new QLabel(QStringLiteral("Sound SetUp"), this), "Label1", {4560, 120, 2055, 375});
     title->setFont(sansFont(13.5, true));
-    placeTwips(title, 4560, 120, 2055, 375);
 
-    auto* frame = new QGroupBox(QStringLiteral("Windows Version"), this);
-    frame->setObjectName(QStringLiteral("Frame4"));
-    placeTwips(frame, 4080, 1560, 3135, 3615);
+    auto* frame = placed(new QGroupBox(QStringLiteral("Windows Version"), this), "Frame4", {4080, 1560, 3135, 3615});
 
     QWidget* previous = nullptr;
     for (const PlayerChoice& choice : kChoices) {
-        auto* option = new QRadioButton(QString::fromLatin1(choice.caption), frame);
-        option->setObjectName(QStringLiteral("Option%1").arg(choice.code));
-        placeTwips(option, choice.left, choice.top, choice.width, choice.height);
+        auto* option = placed(new QRadioButton(QString::fromLatin1(choice.caption), frame),
+                              QStringLiteral("Option%1").arg(choice.code), choice.box);
         m_choices->addButton(option, choice.code);
         if (previous)
             setTabOrder(previous, option);
@@ -101,19 +103,14 @@ SetUpScreen::SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& pla
             runChoice(code);
     });
 
-    auto* test = new QPushButton(QStringLiteral("Sound Test"), this);
-    test->setObjectName(QStringLiteral("Command1"));
-    test->setAutoDefault(false);
-    placeTwips(test, 4440, 5280, 2055, 495);
+    QPushButton* test = placed(makeButton(this, QStringLiteral("Sound Test")), "Command1", {4440, 5280, 2055, 495});
     setTabOrder(previous, test);
     connect(test, &QPushButton::clicked, this, &SetUpScreen::soundTest);
 
-    auto* help = new QAction(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("mnuHelp"));
+    auto* help = named(new QAction(QStringLiteral("Help"), this), "mnuHelp");
     connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QStringLiteral("frmHelp2")); });
     addAction(help);
-    auto* exit = new QAction(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("mnuExit"));
+    auto* exit = named(new QAction(QStringLiteral("Exit"), this), "mnuExit");
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
     addAction(exit);
 }

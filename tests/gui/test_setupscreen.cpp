@@ -5,10 +5,10 @@
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
 #include "fakes/fakescreenhost.h"
-#include "platform/ui.h"
 #include "sound/playsound.h"
 #include "sound/setupscreen.h"
 #include "support/testfiles.h"
+#include "ui/twips.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
