@@ -58,6 +58,10 @@ std::optional<FileError> regenerateTables(const QDir& folder, NameTable& names, 
     if (!colorEntries)
         return fallBack(colorEntries.error());
     copyInto(colors, *colorEntries);
-    QFile::remove(resolveFile(folder, kColorFile));
+    // The rebuild leaves no colour list behind; one it cannot delete fails it like a failed write.
+    QFile leftOver(resolveFile(folder, kColorFile));
+    if (!leftOver.remove())
+        return fallBack(
+            FileError{kColorFile, QStringLiteral("The file cannot be deleted: %1").arg(leftOver.errorString())});
     return std::nullopt;
 }

@@ -25,6 +25,6 @@ inline const QString kColorFile = QStringLiteral("colors.dat");
 
 // Rewrites the name file with the built-in names and reads it back, then writes,
 // reads back and deletes the colour list, and fills both tables from what was read.
-// When a write or a read-back fails the tables take the built-in lists in memory
-// and the error names the file.
+// When a write, a read-back or the delete fails the tables take the built-in lists in
+// memory and the error names the file.
 [[nodiscard]] std::optional<FileError> regenerateTables(const QDir& folder, NameTable& names, ColorTable& colors);

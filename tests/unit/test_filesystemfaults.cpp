@@ -8,7 +8,9 @@
 #include "data/startupfiles.h"
 #include "data/tables.h"
 #include "drill/drillstate.h"
+#include "support/nodelete.h"
 #include "support/scratchmount.h"
+#include "support/skiporfail.h"
 
 #include <QtTest>
 
@@ -102,6 +104,27 @@ private slots:
             QVERIFY(!outcome.report->problem.isEmpty());
             QCOMPARE(changed, QStringList());
         }
+    }
+
+    // The colour list is written and read back but cannot be deleted: the rebuild says
+    // so, naming colors.dat, and the tables hold their lists all the same.
+    void regenerationThatCannotDeleteTheColourList()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        NameTable names;
+        ColorTable colors;
+        std::optional<FileError> report;
+        const QString cannotRun = runWhereNoFileCanBeDeleted([&] { report = regenerateTables(folder, names, colors); });
+        if (!cannotRun.isEmpty())
+            SKIP_OR_FAIL_UNDER_CI(qPrintable(cannotRun));
+
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("colors.dat"))));  // the fault held
+        QVERIFY2(report, "a colour list left behind was not reported");
+        QCOMPARE(report->file, QStringLiteral("colors.dat"));
+        QVERIFY2(report->problem.contains(QStringLiteral("cannot be deleted")), qPrintable(report->problem));
+        QCOMPARE(QStringList(names.begin(), names.end()), builtinNames());
+        QCOMPARE(QStringList(colors.begin(), colors.begin() + kColorCount), builtinPictures());
     }
 
     // A file larger than the room left: the write gets only part of it onto the disk.
