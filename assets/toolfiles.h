@@ -19,9 +19,8 @@
 // Replaces the named file of the folder atomically.
 [[nodiscard]] inline bool writeProgramFile(const QDir& folder, const QString& name, const QByteArray& content)
 {
-    const QString path = resolveFile(folder, name);
-    if (const QString error = replaceFile(path, content); !error.isEmpty()) {
-        QTextStream(stderr) << "cannot write " << path << ": " << error << '\n';
+    if (const auto error = replaceFile(folder, name, content)) {
+        QTextStream(stderr) << "cannot write " << resolveFile(folder, name) << ": " << error->problem << '\n';
         return false;
     }
     return true;

@@ -108,25 +108,21 @@ void readFromFolder(benchmark::State& state, const QString& name, const QByteArr
 
 void BM_FillNamesFromFile(benchmark::State& state)
 {
-    NameTable names;
-    readFromFolder(state, kNameFile, nameFileOf(state.range(0)),
-                   [&](const QDir& dir) { return fillNames(dir, names); });
+    readFromFolder(state, kNameFile, nameFileOf(state.range(0)), [](const QDir& dir) { return readNameTable(dir); });
 }
 BENCHMARK(BM_FillNamesFromFile)->RangeMultiplier(2)->Range(kMB, 8 * kMB)->Arg(10 * kMB)->Complexity(benchmark::oN);
 
 void BM_ReadAgreementFlagSingleLine(benchmark::State& state)
 {
-    QString flag;
     readFromFolder(state, kAgreementFile, singleLineOf(state.range(0), false),
-                   [&](const QDir& dir) { return readAgreementFlag(dir, flag); });
+                   [](const QDir& dir) { return readAgreementFlag(dir); });
 }
 BENCHMARK(BM_ReadAgreementFlagSingleLine)->RangeMultiplier(4)->Range(64 << 10, kMB)->Complexity(benchmark::oN);
 
 void BM_ReadPlayerPathSingleLine(benchmark::State& state)
 {
-    SoundSettings settings;
     readFromFolder(state, kSoundSettingsFile, singleLineOf(state.range(0), true),
-                   [&](const QDir& dir) { return readPlayerPath(dir, settings); });
+                   [](const QDir& dir) { return readPlayerPath(dir); });
 }
 BENCHMARK(BM_ReadPlayerPathSingleLine)->RangeMultiplier(4)->Range(64 << 10, kMB)->Complexity(benchmark::oN);
 }  // namespace

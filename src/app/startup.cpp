@@ -22,23 +22,23 @@ Program::~Program()
 
 std::optional<int> Program::start()
 {
-    QString flag;
-    if (auto failure = readAgreementFlag(m_module.programDir, flag)) {
-        m_prompts.message(failure->message(), kAppTitle);
+    const Expected<QString> flag = readAgreementFlag(m_module.programDir);
+    if (!flag) {
+        m_prompts.message(startupFailureMessage(flag.error()), kAppTitle);
         return 1;
     }
-    if (flag != QLatin1String("no")) {
+    if (*flag != QLatin1String("no")) {
         if (!openMainWindow())
             return 1;
         return std::nullopt;
     }
 
-    QString license;
-    if (auto failure = readLicenseText(m_module.programDir, license)) {
-        m_prompts.message(failure->message(), kAppTitle);
+    const Expected<QString> license = readLicenseText(m_module.programDir);
+    if (!license) {
+        m_prompts.message(startupFailureMessage(license.error()), kAppTitle);
         return 1;
     }
-    m_agree = new AgreeScreen(license);
+    m_agree = new AgreeScreen(*license);
     connect(m_agree, &AgreeScreen::accepted, this, &Program::onAccepted);
     connect(m_agree, &AgreeScreen::ended, this, [] { QCoreApplication::exit(0); });
     m_agree->show();
@@ -47,10 +47,10 @@ std::optional<int> Program::start()
 
 void Program::onAccepted()
 {
-    if (const QString error = writeAcceptance(m_module.programDir); !error.isEmpty()) {
+    if (const auto error = writeAcceptance(m_module.programDir)) {
         m_prompts.message(QStringLiteral("Your acceptance could not be saved in \"%1\" (%2).\n\n"
                                          "Tallybird will ask again at the next start.")
-                              .arg(kAgreementFile, error),
+                              .arg(error->file, error->problem),
                           kAppTitle);
     }
     if (m_agree) {
@@ -63,8 +63,8 @@ void Program::onAccepted()
 
 bool Program::openMainWindow()
 {
-    if (auto failure = loadSharedState(m_module)) {
-        m_prompts.message(failure->message(), kAppTitle);
+    if (const auto failure = loadSharedState(m_module)) {
+        m_prompts.message(startupFailureMessage(*failure), kAppTitle);
         return false;
     }
     m_main = std::make_unique<MainWindow>();

@@ -19,59 +19,57 @@ QString resolveFile(const QDir& folder, const QString& name)
     return folder.filePath(name.toLower());
 }
 
-ReadResult readWholeFile(const QString& path)
+Expected<QByteArray> readWholeFile(const QDir& folder, const QString& name)
 {
-    QFile file(path);
+    QFile file(resolveFile(folder, name));
     if (!file.exists())
-        return {std::nullopt, QStringLiteral("The file is missing.")};
+        return FileError{name, QStringLiteral("The file is missing.")};
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("The file cannot be read: %1").arg(file.errorString())};
+        return FileError{name, QStringLiteral("The file cannot be read: %1").arg(file.errorString())};
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("The file cannot be read: %1").arg(file.errorString())};
-    return {std::move(data), QString()};
+        return FileError{name, QStringLiteral("The file cannot be read: %1").arg(file.errorString())};
+    return data;
 }
 
-QString replaceFile(const QString& path, const QByteArray& content)
+std::optional<FileError> replaceFile(const QDir& folder, const QString& name, const QByteArray& content)
 {
-    QSaveFile file(path);
+    QSaveFile file(resolveFile(folder, name));
     // Unbuffered, so that a full disk fails the write itself: with a buffer the failure
     // comes at the final flush, which commit() (Qt 6.4) does not check, and an empty
     // file would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return FileError{name, file.errorString()};
     if (const qint64 written = file.write(content); written != content.size()) {
-        const QString error = written < 0
-                                  ? file.errorString()
-                                  : QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
-                                        .arg(written)
-                                        .arg(content.size());
+        const QString problem = written < 0
+                                    ? file.errorString()
+                                    : QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
+                                          .arg(written)
+                                          .arg(content.size());
         file.cancelWriting();
-        return error;
+        return FileError{name, problem};
     }
     if (!file.commit())
-        return file.errorString();
-    return {};
+        return FileError{name, file.errorString()};
+    return std::nullopt;
 }
 
-EntriesResult readEntries(const QString& path, int count)
+Expected<QStringList> readEntries(const QDir& folder, const QString& name, int count)
 {
-    EntriesResult result;
-    ReadResult read = readWholeFile(path);
-    if (!read.data) {
-        result.error = read.error;
-        return result;
-    }
-    FieldReader reader(std::move(*read.data));
-    result.entries.reserve(count);
+    Expected<QByteArray> read = readWholeFile(folder, name);
+    if (!read)
+        return read.error();
+    FieldReader reader(std::move(*read));
+    QStringList entries;
+    entries.reserve(count);
     for (int i = 0; i < count; ++i) {
         auto entry = reader.next();
         if (!entry) {
-            result.error = i == 0 ? QStringLiteral("The file is empty.")
-                                  : QStringLiteral("The file holds %1 entries; %2 are needed.").arg(i).arg(count);
-            return result;
+            return FileError{name, i == 0
+                                       ? QStringLiteral("The file is empty.")
+                                       : QStringLiteral("The file holds %1 entries; %2 are needed.").arg(i).arg(count)};
         }
-        result.entries.append(std::move(*entry));
+        entries.append(std::move(*entry));
     }
-    return result;
+    return entries;
 }

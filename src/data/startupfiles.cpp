@@ -4,29 +4,28 @@
 #include "data/fields.h"
 #include "data/module1.h"
 
-QString StartupFailure::message() const
+QString startupFailureMessage(const FileError& error)
 {
-    return QStringLiteral("Tallybird cannot start because of the file \"%1\".\n\n%2").arg(file, problem);
+    return QStringLiteral("Tallybird cannot start because of the file \"%1\".\n\n%2").arg(error.file, error.problem);
 }
 
-std::optional<StartupFailure> readAgreementFlag(const QDir& folder, QString& flag)
+Expected<QString> readAgreementFlag(const QDir& folder)
 {
-    EntriesResult read = readEntries(resolveFile(folder, kAgreementFile), 1);
-    if (!read.ok())
-        return StartupFailure{kAgreementFile, read.error};
-    flag = read.entries.front();
-    return std::nullopt;
+    Expected<QStringList> read = readEntries(folder, kAgreementFile, 1);
+    if (!read)
+        return read.error();
+    return read->front();
 }
 
-std::optional<StartupFailure> readLicenseText(const QDir& folder, QString& text)
+Expected<QString> readLicenseText(const QDir& folder)
 {
-    ReadResult read = readWholeFile(resolveFile(folder, kLicenseFile));
-    if (!read.data)
-        return StartupFailure{kLicenseFile, read.error};
-    text.clear();
-    const QString whole = QString::fromUtf8(*read.data);
+    Expected<QByteArray> read = readWholeFile(folder, kLicenseFile);
+    if (!read)
+        return read.error();
+    QString text;
+    const QString whole = QString::fromUtf8(*read);
     if (whole.isEmpty())
-        return std::nullopt;
+        return text;
     QStringList lines = whole.split(QLatin1Char('\n'));
     // A final line break ends the last line; it does not start another.
     if (lines.last().isEmpty())
@@ -36,25 +35,31 @@ std::optional<StartupFailure> readLicenseText(const QDir& folder, QString& text)
             line.chop(1);
         text += line + QStringLiteral("\r\n");
     }
-    return std::nullopt;
+    return text;
 }
 
-QString writeAcceptance(const QDir& folder)
+std::optional<FileError> writeAcceptance(const QDir& folder)
 {
-    return replaceFile(resolveFile(folder, kAgreementFile), writeLines({QStringLiteral("yes")}));
+    return replaceFile(folder, kAgreementFile, writeLines({QStringLiteral("yes")}));
 }
 
-std::optional<StartupFailure> loadSharedState(Module1& module)
+std::optional<FileError> loadSharedState(Module1& module)
 {
-    if (TableResult r = fillColorsFromNameFile(module.programDir, module.colors); !r.ok())
-        return StartupFailure{r.file, r.error};
+    Expected<ColorTable> colors = readColorTable(module.programDir);
+    if (!colors)
+        return colors.error();
+    module.colors = std::move(*colors);
     module.drill.currentNumber = 0;
     module.drill.colorFile = QStringLiteral("red.bmp");
-    if (SettingsReadResult r = readPlayerPath(module.programDir, module.sound); !r.ok())
-        return StartupFailure{kSoundSettingsFile, r.error};
+    Expected<QString> playerPath = readPlayerPath(module.programDir);
+    if (!playerPath)
+        return playerPath.error();
+    module.sound.PlayerPath = std::move(*playerPath);
     module.drill.colorIndex = -1;
     module.drill.rangeBound = 10;
-    if (TableResult r = fillNames(module.programDir, module.names); !r.ok())
-        return StartupFailure{r.file, r.error};
+    Expected<NameTable> names = readNameTable(module.programDir);
+    if (!names)
+        return names.error();
+    module.names = std::move(*names);
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/fileerror.h"
+
 #include <QDir>
 #include <QString>
 
@@ -7,21 +9,18 @@
 
 struct Module1;
 
-// A start-up file that is missing or too short: the start cannot complete.
-struct StartupFailure {
-    QString file;
-    QString problem;
-    [[nodiscard]] QString message() const;
-};
+// The message for a start-up file that is missing or too short: the start cannot complete.
+[[nodiscard]] QString startupFailureMessage(const FileError& error);
 
 inline const QString kAgreementFile = QStringLiteral("agree.dat");
 inline const QString kLicenseFile = QStringLiteral("license.txt");
 
 // The agreement flag: the first field of the agreement file.
-[[nodiscard]] std::optional<StartupFailure> readAgreementFlag(const QDir& folder, QString& flag);
+[[nodiscard]] Expected<QString> readAgreementFlag(const QDir& folder);
 // The licence, each line followed by CR LF.
-[[nodiscard]] std::optional<StartupFailure> readLicenseText(const QDir& folder, QString& text);
-// Records the acceptance as the single line "yes". Returns what went wrong, or empty.
-[[nodiscard]] QString writeAcceptance(const QDir& folder);
-// The main window's load: title aside, the tables, the drill's start values and the player path.
-[[nodiscard]] std::optional<StartupFailure> loadSharedState(Module1& module);
+[[nodiscard]] Expected<QString> readLicenseText(const QDir& folder);
+// Records the acceptance as the single line "yes".
+[[nodiscard]] std::optional<FileError> writeAcceptance(const QDir& folder);
+// The main window's load: title aside, the tables, the drill's start values and the
+// player path, in that order; a failure stops it where it happens.
+[[nodiscard]] std::optional<FileError> loadSharedState(Module1& module);

@@ -14,60 +14,54 @@ void copyInto(std::array<QString, N>& table, const QStringList& entries)
     for (qsizetype i = 0; i < entries.size() && i < static_cast<qsizetype>(N); ++i)
         table[static_cast<std::size_t>(i)] = entries[i];
 }
-
-TableResult readInto(const QString& path, const QString& file, int count, QStringList& out)
-{
-    EntriesResult read = readEntries(path, count);
-    if (!read.ok())
-        return {file, read.error};
-    out = std::move(read.entries);
-    return {};
-}
 }  // namespace
 
-TableResult fillColorsFromNameFile(const QDir& folder, ColorTable& colors)
+Expected<ColorTable> readColorTable(const QDir& folder)
 {
-    QStringList entries;
     // The whole name file must be there at start-up, so check its full length here too.
-    TableResult result = readInto(resolveFile(folder, kNameFile), kNameFile, kNameCount, entries);
-    if (!result.ok())
-        return result;
-    copyInto(colors, entries.mid(0, kColorCount));
-    return {};
+    const Expected<QStringList> entries = readEntries(folder, kNameFile, kNameCount);
+    if (!entries)
+        return entries.error();
+    ColorTable colors;
+    copyInto(colors, entries->mid(0, kColorCount));
+    return colors;
 }
 
-TableResult fillNames(const QDir& folder, NameTable& names)
+Expected<NameTable> readNameTable(const QDir& folder)
 {
-    QStringList entries;
-    TableResult result = readInto(resolveFile(folder, kNameFile), kNameFile, kNameCount, entries);
-    if (!result.ok())
-        return result;
-    copyInto(names, entries);
-    return {};
+    const Expected<QStringList> entries = readEntries(folder, kNameFile, kNameCount);
+    if (!entries)
+        return entries.error();
+    NameTable names;
+    copyInto(names, *entries);
+    return names;
 }
 
-TableResult regenerateTables(const QDir& folder, NameTable& names, ColorTable& colors)
+std::optional<FileError> regenerateTables(const QDir& folder, NameTable& names, ColorTable& colors)
 {
-    const QString namePath = resolveFile(folder, kNameFile);
-    const QString colorPath = resolveFile(folder, kColorFile);
-    auto fallBack = [&](const QString& file, const QString& error) {
+    auto fallBack = [&](const FileError& error) {
         copyInto(names, builtinNames());
         copyInto(colors, builtinPictures());
-        return TableResult{file, error};
+        return error;
     };
 
-    if (QString error = replaceFile(namePath, writeLines(builtinNames())); !error.isEmpty())
-        return fallBack(kNameFile, error);
-    QStringList entries;
-    if (TableResult r = readInto(namePath, kNameFile, kNameCount, entries); !r.ok())
-        return fallBack(r.file, r.error);
-    copyInto(names, entries);
+    if (auto error = replaceFile(folder, kNameFile, writeLines(builtinNames())))
+        return fallBack(*error);
+    const Expected<QStringList> nameEntries = readEntries(folder, kNameFile, kNameCount);
+    if (!nameEntries)
+        return fallBack(nameEntries.error());
+    copyInto(names, *nameEntries);
 
-    if (QString error = replaceFile(colorPath, writeLines(builtinPictures())); !error.isEmpty())
-        return fallBack(kColorFile, error);
-    if (TableResult r = readInto(colorPath, kColorFile, kColorCount, entries); !r.ok())
-        return fallBack(r.file, r.error);
-    copyInto(colors, entries);
-    QFile::remove(colorPath);
-    return {};
+    if (auto error = replaceFile(folder, kColorFile, writeLines(builtinPictures())))
+        return fallBack(*error);
+    const Expected<QStringList> colorEntries = readEntries(folder, kColorFile, kColorCount);
+    if (!colorEntries)
+        return fallBack(colorEntries.error());
+    copyInto(colors, *colorEntries);
+    // The rebuild leaves no colour list behind; one it cannot delete fails it like a failed write.
+    QFile leftOver(resolveFile(folder, kColorFile));
+    if (!leftOver.remove())
+        return fallBack(
+            FileError{kColorFile, QStringLiteral("The file cannot be deleted: %1").arg(leftOver.errorString())});
+    return std::nullopt;
 }

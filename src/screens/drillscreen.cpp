@@ -265,12 +265,11 @@ void DrillScreen::open()
     ResetScore(drill);
     m_answer->hide();
     if (m_spec.rebuildsTablesOnOpening) {
-        const TableResult result = regenerateTables(m_programFolder, m_names, m_colors);
-        if (!result.ok()) {
+        if (const auto error = regenerateTables(m_programFolder, m_names, m_colors)) {
             m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file \"%1\" in the program "
-                                             "folder could not be written or read back.\n\n%2\n\n"
+                                             "folder could not be written, read back or deleted.\n\n%2\n\n"
                                              "The built-in names and pictures are used.")
-                                  .arg(result.file, result.error),
+                                  .arg(error->file, error->problem),
                               kAppTitle);
         }
     }

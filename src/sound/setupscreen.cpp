@@ -117,11 +117,14 @@ SetUpScreen::SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& pla
 
 void SetUpScreen::load()
 {
-    if (const SettingsReadResult read = readSoundSettings(m_programFolder, m_sound); !read.ok()) {
+    if (const Expected<SoundSettings> read = readSoundSettings(m_programFolder)) {
+        m_sound.PlayerPath = read->PlayerPath;
+        m_sound.ChoiceCode = read->ChoiceCode;
+    } else {
         m_prompts.message(QStringLiteral("The sound settings could not be read from \"%1\".\n\n%2\n\n"
                                          "The screen shows the sound settings in use now; a sound test answered "
                                          "with Yes saves them in the file again.")
-                              .arg(kSoundSettingsFile, read.error),
+                              .arg(read.error().file, read.error().problem),
                           kAppTitle);
     }
     m_sound.SavedPlayerPath = m_sound.PlayerPath;
@@ -179,14 +182,14 @@ void SetUpScreen::soundTest()
 {
     PlaySound(QStringLiteral("soundok.wav"), m_sound, m_programFolder, m_platform, m_prompts);
     if (m_prompts.question(QStringLiteral("Did you hear sound?"), kAppTitle) == Prompts::Answer::Yes) {
-        if (const QString error = storeSoundSettings(m_programFolder, m_sound); error.isEmpty()) {
-            m_sound.SavedPlayerPath = m_sound.PlayerPath;
-            m_sound.SavedChoiceCode = m_sound.ChoiceCode;
-        } else {
+        if (const auto error = storeSoundSettings(m_programFolder, m_sound)) {
             m_prompts.message(QStringLiteral("The sound settings could not be saved in \"%1\": %2\n\n"
                                              "The choice stays in effect until Tallybird ends.")
-                                  .arg(kSoundSettingsFile, error),
+                                  .arg(error->file, error->problem),
                               kAppTitle);
+        } else {
+            m_sound.SavedPlayerPath = m_sound.PlayerPath;
+            m_sound.SavedChoiceCode = m_sound.ChoiceCode;
         }
     } else {
         m_sound.PlayerPath = m_sound.SavedPlayerPath;

@@ -53,16 +53,13 @@ QString fieldReader(const QByteArray& data, const QDir&)
 
 QString agreementFlag(const QByteArray& data, const QDir& folder)
 {
-    QString flag = kUntouched;
-    const auto failure = readAgreementFlag(folder, flag);
-    if (failure.has_value() != data.isEmpty())
+    const Expected<QString> flag = readAgreementFlag(folder);
+    if (flag.ok() == data.isEmpty())
         return QStringLiteral("only an empty agreement file may fail, and it must");
-    if (failure) {
-        if (flag != kUntouched)
-            return QStringLiteral("a failed read changed the flag");
-        if (failure->file != kAgreementFile || failure->problem.isEmpty())
+    if (!flag) {
+        if (flag.error().file != kAgreementFile || flag.error().problem.isEmpty())
             return QStringLiteral("the failure does not name agree.dat and its problem");
-    } else if (holdsLineEnd(flag)) {
+    } else if (holdsLineEnd(*flag)) {
         return QStringLiteral("the flag holds a line end");
     }
     return {};
@@ -70,9 +67,10 @@ QString agreementFlag(const QByteArray& data, const QDir& folder)
 
 QString licenseText(const QByteArray& data, const QDir& folder)
 {
-    QString text = kUntouched;
-    if (readLicenseText(folder, text))
+    const Expected<QString> read = readLicenseText(folder);
+    if (!read)
         return QStringLiteral("an existing licence file failed to read");
+    const QString& text = *read;
     if (text.isEmpty() != data.isEmpty())
         return QStringLiteral("the text is empty exactly when the file is, or it lost lines");
     if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
@@ -86,47 +84,32 @@ QString licenseText(const QByteArray& data, const QDir& folder)
 
 QString nameFile(const QByteArray&, const QDir& folder)
 {
-    NameTable names;
-    names.fill(kUntouched);
-    ColorTable colors;
-    colors.fill(kUntouched);
-    const NameTable namesBefore = names;
-    const ColorTable colorsBefore = colors;
-
-    const TableResult colorFill = fillColorsFromNameFile(folder, colors);
-    const TableResult nameFill = fillNames(folder, names);
-    if (colorFill.ok() != nameFill.ok())
+    const Expected<ColorTable> colors = readColorTable(folder);
+    const Expected<NameTable> names = readNameTable(folder);
+    if (colors.ok() != names.ok())
         return QStringLiteral("the two start-up fills disagree on whether the name file is usable");
-    if (!nameFill.ok()) {
-        if (names != namesBefore || colors != colorsBefore)
-            return QStringLiteral("a failed fill changed a table");
-        if (nameFill.file != kNameFile || colorFill.file != kNameFile)
+    if (!names) {
+        if (names.error().file != kNameFile || colors.error().file != kNameFile)
             return QStringLiteral("the failure does not name numbers.dat");
         return {};
     }
-    for (const QString& name : names) {
-        if (holdsLineEnd(name) || name == kUntouched)
-            return QStringLiteral("NameTable holds a line end or an unfilled entry");
+    for (const QString& name : *names) {
+        if (holdsLineEnd(name))
+            return QStringLiteral("NameTable holds a line end");
     }
-    if (!std::equal(colors.cbegin(), colors.cbegin() + kColorCount, names.cbegin()))
+    if (!std::equal(colors->cbegin(), colors->cbegin() + kColorCount, names->cbegin()))
         return QStringLiteral("ColorTable 0..7 does not hold the first eight names");
-    if (!std::all_of(colors.cbegin() + kColorCount, colors.cend(), [](const QString& c) { return c == kUntouched; }))
-        return QStringLiteral("ColorTable beyond entry 7 changed");
+    if (!std::all_of(colors->cbegin() + kColorCount, colors->cend(), [](const QString& c) { return c.isEmpty(); }))
+        return QStringLiteral("ColorTable beyond entry 7 is filled");
     return {};
 }
 
 QString playerPath(const QByteArray& data, const QDir& folder)
 {
-    SoundSettings settings{kUntouched, 7, QStringLiteral("saved"), 9};
-    const SettingsReadResult read = readPlayerPath(folder, settings);
+    const Expected<QString> read = readPlayerPath(folder);
     if (read.ok() == data.isEmpty())
         return QStringLiteral("only an empty settings file may fail, and it must");
-    if (settings.ChoiceCode != 7 || settings.SavedPlayerPath != QStringLiteral("saved") ||
-        settings.SavedChoiceCode != 9)
-        return QStringLiteral("the start-up read changed more than PlayerPath");
-    if (!read.ok() && settings.PlayerPath != kUntouched)
-        return QStringLiteral("a failed read changed PlayerPath");
-    if (read.ok() && holdsLineEnd(settings.PlayerPath))
+    if (read && holdsLineEnd(*read))
         return QStringLiteral("PlayerPath holds a line end");
     return {};
 }
@@ -134,38 +117,34 @@ QString playerPath(const QByteArray& data, const QDir& folder)
 // The set-up screen's full read, and a store of what it read.
 QString soundSettings(const QByteArray& data, const QDir& folder)
 {
-    SoundSettings settings{kUntouched, 7, QStringLiteral("saved"), 9};
-    const SettingsReadResult read = readSoundSettings(folder, settings);
-    if (settings.SavedPlayerPath != QStringLiteral("saved") || settings.SavedChoiceCode != 9)
-        return QStringLiteral("the full read changed the saved choice");
-    if (!read.ok()) {
-        if (read.error.isEmpty())
-            return QStringLiteral("a failed read gave no reason");
-        if (settings.PlayerPath != kUntouched || settings.ChoiceCode != 7)
-            return QStringLiteral("a failed read changed the settings");
+    const Expected<SoundSettings> read = readSoundSettings(folder);
+    if (!read) {
+        if (read.error().file != kSoundSettingsFile || read.error().problem.isEmpty())
+            return QStringLiteral("a failed read does not name version.dat and its problem");
         return {};
     }
+    const SoundSettings& settings = *read;
     if (data.isEmpty())
         return QStringLiteral("an empty settings file was read");
     if (holdsLineEnd(settings.PlayerPath))
         return QStringLiteral("PlayerPath holds a line end");
 
-    SoundSettings startup{kUntouched, 0, {}, 0};
-    if (!readPlayerPath(folder, startup).ok() || startup.PlayerPath != settings.PlayerPath)
+    const Expected<QString> startup = readPlayerPath(folder);
+    if (!startup || *startup != settings.PlayerPath)
         return QStringLiteral("the start-up read gives another PlayerPath than the full read");
 
     // What was read and may be stored is stored so that it reads back unchanged.
     if (!isStorablePlayerPath(settings.PlayerPath))
         return {};
-    if (const QString error = storeSoundSettings(folder, settings); !error.isEmpty())
-        return QStringLiteral("cannot store what was read: %1").arg(error);
-    SoundSettings back{kUntouched, 0, {}, 0};
-    if (!readSoundSettings(folder, back).ok())
+    if (const auto error = storeSoundSettings(folder, settings))
+        return QStringLiteral("cannot store what was read: %1").arg(error->problem);
+    const Expected<SoundSettings> back = readSoundSettings(folder);
+    if (!back)
         return QStringLiteral("the stored settings do not read back");
-    if (back.PlayerPath != settings.PlayerPath)
-        return QStringLiteral("PlayerPath \"%1\" reads back as \"%2\"").arg(settings.PlayerPath, back.PlayerPath);
-    if (back.ChoiceCode != settings.ChoiceCode)
-        return QStringLiteral("ChoiceCode %1 reads back as %2").arg(settings.ChoiceCode).arg(back.ChoiceCode);
+    if (back->PlayerPath != settings.PlayerPath)
+        return QStringLiteral("PlayerPath \"%1\" reads back as \"%2\"").arg(settings.PlayerPath, back->PlayerPath);
+    if (back->ChoiceCode != settings.ChoiceCode)
+        return QStringLiteral("ChoiceCode %1 reads back as %2").arg(settings.ChoiceCode).arg(back->ChoiceCode);
     return {};
 }
 

@@ -38,8 +38,8 @@ struct FaultyFolder {
         if (const QString laidOut = layOutProgramFolder(mount.dir()); !laidOut.isEmpty())
             qFatal("cannot lay out the program folder: %s", qPrintable(laidOut));
         const QByteArray xpStored = writeLines({kXp, QStringLiteral(" 2 ")});
-        if (const QString written = replaceFile(mount.dir().filePath(kSoundSettingsFile), xpStored); !written.isEmpty())
-            qFatal("cannot write the sound settings: %s", qPrintable(written));
+        if (const auto written = replaceFile(mount.dir(), kSoundSettingsFile, xpStored))
+            qFatal("cannot write the sound settings: %s", qPrintable(written->problem));
         if (const QString made = fault == Fault::ReadOnly ? mount.makeReadOnly() : mount.fillUp(); !made.isEmpty())
             qFatal("cannot make the folder faulty: %s", qPrintable(made));
         before = folderContent(mount.dir());

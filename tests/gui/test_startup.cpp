@@ -110,12 +110,13 @@ void TestStartup::licenseTextIsShownLineByLine()
     QVERIFY(text);
     QCOMPARE(text->toPlainText(), QStringLiteral("First line\nSecond line\n"));
 
-    QString raw;
-    QVERIFY(!readLicenseText(QDir(folder.dir.path()), raw));
-    QCOMPARE(raw, QStringLiteral("First line\r\nSecond line\r\n"));
+    Expected<QString> raw = readLicenseText(QDir(folder.dir.path()));
+    QVERIFY(raw);
+    QCOMPARE(*raw, QStringLiteral("First line\r\nSecond line\r\n"));
     writeFile(folder.path("license.txt"), "");
-    QVERIFY(!readLicenseText(QDir(folder.dir.path()), raw));
-    QCOMPARE(raw, QString());  // an empty licence is an empty box, not an error
+    raw = readLicenseText(QDir(folder.dir.path()));
+    QVERIFY(raw);
+    QCOMPARE(*raw, QString());  // an empty licence is an empty box, not an error
 }
 
 void TestStartup::nextWithoutAcceptanceEndsAndKeepsFlag_data()

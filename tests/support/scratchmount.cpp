@@ -100,8 +100,8 @@ QString layOutProgramFolder(const QDir& folder)
         {QStringLiteral("version.dat"), writeLines({QStringLiteral("None"), QStringLiteral(" 20 ")})},
     };
     for (const auto& [name, bytes] : files) {
-        if (QString error = replaceFile(folder.filePath(name), bytes); !error.isEmpty())
-            return name + QStringLiteral(": ") + error;
+        if (const auto error = replaceFile(folder, name, bytes))
+            return name + QStringLiteral(": ") + error->problem;
     }
     return {};
 }

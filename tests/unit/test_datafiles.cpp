@@ -105,15 +105,15 @@ void TestDataFiles::startupFillFromBuiltinNameFile()
 {
     QTemporaryDir dir;
     write(dir.filePath("numbers.dat"), writeLines(builtinNames()));
-    NameTable names;
-    ColorTable colors;
-    QVERIFY(fillColorsFromNameFile(QDir(dir.path()), colors).ok());
-    QVERIFY(fillNames(QDir(dir.path()), names).ok());
-    QCOMPARE(names[100], QStringLiteral("one hundred"));
-    QCOMPARE(names[21], QStringLiteral("twenty-one"));
+    const Expected<ColorTable> colors = readColorTable(QDir(dir.path()));
+    const Expected<NameTable> names = readNameTable(QDir(dir.path()));
+    QVERIFY(colors);
+    QVERIFY(names);
+    QCOMPARE((*names)[100], QStringLiteral("one hundred"));
+    QCOMPARE((*names)[21], QStringLiteral("twenty-one"));
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(colors[i], builtinNames()[i]);
-    QVERIFY(colors[8].isEmpty());
+        QCOMPARE((*colors)[i], builtinNames()[i]);
+    QVERIFY((*colors)[8].isEmpty());
 }
 
 void TestDataFiles::regenerationRewritesNameFileAndRemovesColorList()
@@ -122,8 +122,8 @@ void TestDataFiles::regenerationRewritesNameFileAndRemovesColorList()
     write(dir.filePath("numbers.dat"), "edited\r\n");
     NameTable names;
     ColorTable colors;
-    const TableResult result = regenerateTables(QDir(dir.path()), names, colors);
-    QVERIFY2(result.ok(), qPrintable(result.error));
+    const auto error = regenerateTables(QDir(dir.path()), names, colors);
+    QVERIFY2(!error, qPrintable(error ? error->problem : QString()));
     QCOMPARE(read(dir.filePath("numbers.dat")), writeLines(builtinNames()));
     QVERIFY(!QFile::exists(dir.filePath("colors.dat")));
     for (int i = 0; i < 8; ++i)
@@ -131,9 +131,9 @@ void TestDataFiles::regenerationRewritesNameFileAndRemovesColorList()
     QCOMPARE(names[100], QStringLiteral("one hundred"));
 
     // The next start reads the rewritten file without trouble.
-    NameTable again;
-    QVERIFY(fillNames(QDir(dir.path()), again).ok());
-    QCOMPARE(again, names);
+    const Expected<NameTable> again = readNameTable(QDir(dir.path()));
+    QVERIFY(again);
+    QCOMPARE(*again, names);
 }
 
 void TestDataFiles::regenerationRewritesTheExistingSpellingOfTheNameFile()
@@ -143,10 +143,10 @@ void TestDataFiles::regenerationRewritesTheExistingSpellingOfTheNameFile()
     write(dir.filePath("Numbers.dat"), "old\r\n");
     NameTable names;
     ColorTable colors;
-    QVERIFY(regenerateTables(QDir(dir.path()), names, colors).ok());
+    QVERIFY(!regenerateTables(QDir(dir.path()), names, colors));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Numbers.dat"});
     QCOMPARE(read(dir.filePath("Numbers.dat")), writeLines(builtinNames()));
-    QVERIFY(fillNames(QDir(dir.path()), names).ok());
+    QVERIFY(readNameTable(QDir(dir.path())));
 }
 
 void TestDataFiles::commaInNameFileShiftsNames()
@@ -155,21 +155,21 @@ void TestDataFiles::commaInNameFileShiftsNames()
     QStringList lines = builtinNames();
     lines[5] = QStringLiteral("fi,ve");
     write(dir.filePath("numbers.dat"), writeLines(lines));
-    NameTable names;
-    QVERIFY(fillNames(QDir(dir.path()), names).ok());
-    QCOMPARE(names[5], QStringLiteral("fi"));
-    QCOMPARE(names[6], QStringLiteral("ve"));
-    QCOMPARE(names[7], QStringLiteral("six"));
-    QCOMPARE(names[100], QStringLiteral("ninety-nine"));  // "one hundred" falls off the end
+    const Expected<NameTable> names = readNameTable(QDir(dir.path()));
+    QVERIFY(names);
+    QCOMPARE((*names)[5], QStringLiteral("fi"));
+    QCOMPARE((*names)[6], QStringLiteral("ve"));
+    QCOMPARE((*names)[7], QStringLiteral("six"));
+    QCOMPARE((*names)[100], QStringLiteral("ninety-nine"));  // "one hundred" falls off the end
 }
 
 void TestDataFiles::extraEntriesAreIgnored()
 {
     QTemporaryDir dir;
     write(dir.filePath("numbers.dat"), writeLines(builtinNames() + QStringList{"extra", "more"}));
-    NameTable names;
-    QVERIFY(fillNames(QDir(dir.path()), names).ok());
-    QCOMPARE(names[100], QStringLiteral("one hundred"));
+    const Expected<NameTable> names = readNameTable(QDir(dir.path()));
+    QVERIFY(names);
+    QCOMPARE((*names)[100], QStringLiteral("one hundred"));
 }
 
 void TestDataFiles::shortOrMissingNameFileIsReported_data()
@@ -191,14 +191,12 @@ void TestDataFiles::shortOrMissingNameFileIsReported()
     QTemporaryDir dir;
     if (present)
         write(dir.filePath("numbers.dat"), content);
-    NameTable names;
-    ColorTable colors;
-    const TableResult colorResult = fillColorsFromNameFile(QDir(dir.path()), colors);
-    const TableResult nameResult = fillNames(QDir(dir.path()), names);
-    QVERIFY(!colorResult.ok());
-    QVERIFY(!nameResult.ok());
-    QCOMPARE(nameResult.file, QStringLiteral("numbers.dat"));
-    QVERIFY2(nameResult.error.contains(problem), qPrintable(nameResult.error));
+    const Expected<ColorTable> colors = readColorTable(QDir(dir.path()));
+    const Expected<NameTable> names = readNameTable(QDir(dir.path()));
+    QVERIFY(!colors);
+    QVERIFY(!names);
+    QCOMPARE(names.error().file, QStringLiteral("numbers.dat"));
+    QVERIFY2(names.error().problem.contains(problem), qPrintable(names.error().problem));
 }
 
 void TestDataFiles::regenerationFailureFallsBackToBuiltins()
@@ -208,9 +206,9 @@ void TestDataFiles::regenerationFailureFallsBackToBuiltins()
     const QDir gone(dir.filePath("no-such-folder"));
     NameTable names;
     ColorTable colors;
-    const TableResult result = regenerateTables(gone, names, colors);
-    QVERIFY(!result.ok());
-    QCOMPARE(result.file, QStringLiteral("numbers.dat"));
+    const auto error = regenerateTables(gone, names, colors);
+    QVERIFY(error);
+    QCOMPARE(error->file, QStringLiteral("numbers.dat"));
     QCOMPARE(names[100], QStringLiteral("one hundred"));
     QCOMPARE(colors[0], QStringLiteral("black.bmp"));
     QCOMPARE(colors[7], QStringLiteral("red.bmp"));
@@ -220,10 +218,10 @@ void TestDataFiles::playerPathKeepsItsFinalBlank()
 {
     QTemporaryDir dir;
     write(dir.filePath("Version.dat"), "c:\\program files\\windows media player\\wmplayer.exe \r\n 2 \r\n");
-    SoundSettings settings;
-    QVERIFY(readPlayerPath(QDir(dir.path()), settings).ok());
-    QCOMPARE(settings.PlayerPath, QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe "));
-    QCOMPARE(settings.ChoiceCode, 0);  // the start-up read takes the first value only
+    const Expected<QString> playerPath = readPlayerPath(QDir(dir.path()));
+    QVERIFY(playerPath);
+    // The start-up read takes the first value only.
+    QCOMPARE(*playerPath, QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe "));
 }
 
 QTEST_APPLESS_MAIN(TestDataFiles)

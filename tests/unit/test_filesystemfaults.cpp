@@ -8,7 +8,9 @@
 #include "data/startupfiles.h"
 #include "data/tables.h"
 #include "drill/drillstate.h"
+#include "support/nodelete.h"
 #include "support/scratchmount.h"
+#include "support/skiporfail.h"
 
 #include <QtTest>
 
@@ -16,8 +18,8 @@
 
 namespace {
 struct Outcome {
-    QString report;         // what the store reported; empty when it reported no failure
-    QString memoryProblem;  // what is wrong with the in-memory state afterwards, empty when nothing is
+    std::optional<FileError> report;  // what the store reported; empty when it reported no failure
+    QString memoryProblem;            // what is wrong with the in-memory state afterwards, empty when nothing is
 };
 
 // One row per store of the program.
@@ -35,10 +37,7 @@ Outcome regenerate(const QDir& folder)
 {
     NameTable names;
     ColorTable colors;
-    const TableResult result = regenerateTables(folder, names, colors);
-    Outcome outcome;
-    if (!result.ok())
-        outcome.report = result.file + QStringLiteral(": ") + result.error;
+    Outcome outcome{regenerateTables(folder, names, colors), {}};
     // Whether or not the files could be written, the screen goes on with the built-in lists.
     if (QStringList(names.begin(), names.end()) != builtinNames())
         outcome.memoryProblem = QStringLiteral("NameTable does not hold the built-in names");
@@ -98,12 +97,34 @@ private slots:
         QCOMPARE(outcome.memoryProblem, QString());
         const QStringList changed = differingFiles(before, folderContent(mount.dir()));
         if (fault == Fault::None) {
-            QCOMPARE(outcome.report, QString());
+            QVERIFY2(!outcome.report, qPrintable(outcome.report ? outcome.report->problem : QString()));
             QVERIFY2(!changed.isEmpty(), "the store wrote nothing on a writable folder");
         } else {
-            QVERIFY2(!outcome.report.isEmpty(), "the store did not report the failure");
+            QVERIFY2(outcome.report, "the store did not report the failure");
+            QVERIFY(!outcome.report->problem.isEmpty());
             QCOMPARE(changed, QStringList());
         }
+    }
+
+    // The colour list is written and read back but cannot be deleted: the rebuild says
+    // so, naming colors.dat, and the tables hold their lists all the same.
+    void regenerationThatCannotDeleteTheColourList()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        NameTable names;
+        ColorTable colors;
+        std::optional<FileError> report;
+        const QString cannotRun = runWhereNoFileCanBeDeleted([&] { report = regenerateTables(folder, names, colors); });
+        if (!cannotRun.isEmpty())
+            SKIP_OR_FAIL_UNDER_CI(qPrintable(cannotRun));
+
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("colors.dat"))));  // the fault held
+        QVERIFY2(report, "a colour list left behind was not reported");
+        QCOMPARE(report->file, QStringLiteral("colors.dat"));
+        QVERIFY2(report->problem.contains(QStringLiteral("cannot be deleted")), qPrintable(report->problem));
+        QCOMPARE(QStringList(names.begin(), names.end()), builtinNames());
+        QCOMPARE(QStringList(colors.begin(), colors.begin() + kColorCount), builtinPictures());
     }
 
     // A file larger than the room left: the write gets only part of it onto the disk.
@@ -112,14 +133,15 @@ private slots:
         ScratchMount mount;
         if (!mount.error().isEmpty())
             QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
-        const QString path = mount.dir().filePath(QStringLiteral("numbers.dat"));
-        QCOMPARE(replaceFile(path, writeLines(builtinNames())), QString());
+        const QString name = QStringLiteral("numbers.dat");
+        QVERIFY(!replaceFile(mount.dir(), name, writeLines(builtinNames())));
         QCOMPARE(mount.fillUp(8192), QString());
         const FolderContent before = folderContent(mount.dir());
 
-        const QString report = replaceFile(path, QByteArray(64 * 1024, 'x'));
+        const auto report = replaceFile(mount.dir(), name, QByteArray(64 * 1024, 'x'));
 
-        QVERIFY2(!report.isEmpty(), "a partly written file was reported as written");
+        QVERIFY2(report, "a partly written file was reported as written");
+        QCOMPARE(report->file, name);
         QCOMPARE(differingFiles(before, folderContent(mount.dir())), QStringList());
     }
 };

@@ -12,8 +12,8 @@ private slots:
     void storeWritesExactBytesAndReadsBack();
     void storeRefusesDoubleQuote();
     void storeFailureKeepsOldFile();
-    void fullReadOfBadFileChangesNothing_data();
-    void fullReadOfBadFileChangesNothing();
+    void fullReadOfBadFileIsAnError_data();
+    void fullReadOfBadFileIsAnError();
     void fullReadFindsFileInAnyLetterCase();
 };
 
@@ -49,19 +49,17 @@ void TestSoundSettings::storeWritesExactBytesAndReadsBack()
     SoundSettings stored;
     stored.PlayerPath = playerPath;
     stored.ChoiceCode = code;
-    QCOMPARE(storeSoundSettings(folder, stored), QString());
+    QVERIFY(!storeSoundSettings(folder, stored));
     QCOMPARE(readFileBytes(folder.filePath(QStringLiteral("version.dat"))), bytes);
 
-    SoundSettings full;
-    QVERIFY(readSoundSettings(folder, full).ok());
-    QCOMPARE(full.PlayerPath, playerPath);
-    QCOMPARE(full.ChoiceCode, code);
+    const Expected<SoundSettings> full = readSoundSettings(folder);
+    QVERIFY(full);
+    QCOMPARE(full->PlayerPath, playerPath);
+    QCOMPARE(full->ChoiceCode, code);
 
-    SoundSettings startup;
-    startup.ChoiceCode = 99;
-    QVERIFY(readPlayerPath(folder, startup).ok());
-    QCOMPARE(startup.PlayerPath, playerPath);
-    QCOMPARE(startup.ChoiceCode, 99);
+    const Expected<QString> startup = readPlayerPath(folder);
+    QVERIFY(startup);
+    QCOMPARE(*startup, playerPath);
 }
 
 void TestSoundSettings::storeRefusesDoubleQuote()
@@ -76,7 +74,9 @@ void TestSoundSettings::storeRefusesDoubleQuote()
     SoundSettings settings;
     settings.PlayerPath = QStringLiteral("\"/opt/my player/play\" -q");
     settings.ChoiceCode = 22;
-    QVERIFY(!storeSoundSettings(folder, settings).isEmpty());
+    const auto error = storeSoundSettings(folder, settings);
+    QVERIFY(error);
+    QCOMPARE(error->file, QStringLiteral("version.dat"));
     QCOMPARE(readFileBytes(path), QByteArray("off\r\n 20 \r\n"));
 }
 
@@ -89,11 +89,14 @@ void TestSoundSettings::storeFailureKeepsOldFile()
     SoundSettings settings;
     settings.PlayerPath = QStringLiteral("off");
     settings.ChoiceCode = 20;
-    QVERIFY(!storeSoundSettings(folder, settings).isEmpty());
+    const auto error = storeSoundSettings(folder, settings);
+    QVERIFY(error);
+    QCOMPARE(error->file, QStringLiteral("version.dat"));
+    QVERIFY(!error->problem.isEmpty());
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("version.dat"))).isDir());
 }
 
-void TestSoundSettings::fullReadOfBadFileChangesNothing_data()
+void TestSoundSettings::fullReadOfBadFileIsAnError_data()
 {
     QTest::addColumn<std::optional<QByteArray>>("content");  // nothing: no file
     QTest::newRow("missing") << std::optional<QByteArray>();
@@ -104,7 +107,7 @@ void TestSoundSettings::fullReadOfBadFileChangesNothing_data()
     QTest::newRow("second value a fraction") << std::optional<QByteArray>("/usr/bin/paplay\r\n 2.5 \r\n");
 }
 
-void TestSoundSettings::fullReadOfBadFileChangesNothing()
+void TestSoundSettings::fullReadOfBadFileIsAnError()
 {
     QFETCH(std::optional<QByteArray>, content);
     QTemporaryDir dir;
@@ -113,14 +116,10 @@ void TestSoundSettings::fullReadOfBadFileChangesNothing()
     if (content)
         QVERIFY(writeFileBytes(path, *content));
 
-    SoundSettings settings{QStringLiteral("in memory "), 2, QStringLiteral("saved"), 1};
-    const SettingsReadResult result = readSoundSettings(folder, settings);
-    QVERIFY(!result.ok());
-    QVERIFY(!result.error.isEmpty());
-    QCOMPARE(settings.PlayerPath, QStringLiteral("in memory "));
-    QCOMPARE(settings.ChoiceCode, 2);
-    QCOMPARE(settings.SavedPlayerPath, QStringLiteral("saved"));
-    QCOMPARE(settings.SavedChoiceCode, 1);
+    const Expected<SoundSettings> result = readSoundSettings(folder);
+    QVERIFY(!result);
+    QCOMPARE(result.error().file, QStringLiteral("version.dat"));
+    QVERIFY(!result.error().problem.isEmpty());
     QCOMPARE(QFileInfo::exists(path), content.has_value());
     if (content)
         QCOMPARE(readFileBytes(path), *content);
@@ -131,13 +130,13 @@ void TestSoundSettings::fullReadFindsFileInAnyLetterCase()
     QTemporaryDir dir;
     const QDir folder(dir.path());
     QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("VERSION.DAT")), "None\r\n 19 \r\n"));
-    SoundSettings settings;
-    QVERIFY(readSoundSettings(folder, settings).ok());
-    QCOMPARE(settings.PlayerPath, QStringLiteral("None"));
-    QCOMPARE(settings.ChoiceCode, 19);
+    Expected<SoundSettings> settings = readSoundSettings(folder);
+    QVERIFY(settings);
+    QCOMPARE(settings->PlayerPath, QStringLiteral("None"));
+    QCOMPARE(settings->ChoiceCode, 19);
 
-    settings.ChoiceCode = 1;
-    QCOMPARE(storeSoundSettings(folder, settings), QString());
+    settings->ChoiceCode = 1;
+    QVERIFY(!storeSoundSettings(folder, *settings));
     QCOMPARE(readFileBytes(folder.filePath(QStringLiteral("VERSION.DAT"))), QByteArray("None\r\n 1 \r\n"));
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("version.dat"))));
 }

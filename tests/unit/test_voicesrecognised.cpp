@@ -2,6 +2,7 @@
 // 101 names, takes each built N.wav for N. This catches a wrong text, a shifted
 // order, and a silent or cut file, which no look at the samples alone would.
 #include "data/builtins.h"
+#include "support/skiporfail.h"
 
 #include <QDir>
 #include <QHash>
@@ -11,15 +12,6 @@
 namespace {
 const QDir kProgramDir(QStringLiteral(TALLYBIRD_PROGRAM_DIR));
 }  // namespace
-
-// Where the recogniser cannot run the test cannot do its job: a skip on a developer's
-// machine, a failure under CI.
-#define SKIP_OR_FAIL_UNDER_CI(reason)                            \
-    do {                                                         \
-        if (qEnvironmentVariable("CI") == QLatin1String("true")) \
-            QFAIL(reason);                                       \
-        QSKIP(reason);                                           \
-    } while (false)
 
 class TestVoicesRecognised : public QObject {
     Q_OBJECT
