@@ -2,11 +2,11 @@
 
 #include "data/module1.h"
 #include "platform/prompts.h"
-#include "platform/screenhost.h"
 #include "sound/playsound.h"
 #include "ui/appinfo.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/screenhost.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -106,7 +106,7 @@ SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, 
     connect(test, &QPushButton::clicked, this, &SetUpScreen::soundTest);
 
     auto* help = named(new QAction(QStringLiteral("Help"), this), "mnuHelp");
-    connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QStringLiteral("frmHelp2")); });
+    connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QLatin1String(ScreenName::frmHelp2)); });
     addAction(help);
     auto* exit = named(new QAction(QStringLiteral("Exit"), this), "mnuExit");
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
