@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
     registerFontSubstitutes();
 
-    Module1 module(QDir(QCoreApplication::applicationDirPath()));
+    Module1 module{QDir(QCoreApplication::applicationDirPath())};
     QtPlatform platform;
     QtPrompts prompts;
     Program program(module, prompts, [&](MainWindow& window) {

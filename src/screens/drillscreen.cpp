@@ -1,6 +1,7 @@
 #include "screens/drillscreen.h"
 
-#include "data/module1.h"
+#include "drill/drillstate.h"
+#include "drill/randomsource.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
 #include "screens/countingpanel.h"
@@ -68,7 +69,11 @@ QLineEdit* drillTextBox(QWidget* parent, const char* name, const QString& access
 DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear, QWidget* parent)
     : QWidget(parent),
       m_spec(spec),
-      m_module(services.module),
+      m_drill(services.drill),
+      m_names(services.names),
+      m_colors(services.colors),
+      m_random(services.random),
+      m_programFolder(services.programFolder),
       m_platform(services.platform),
       m_prompts(services.prompts),
       m_host(services.host),
@@ -200,7 +205,7 @@ void DrillScreen::connectControls()
 {
     connect(m_range, &QButtonGroup::idToggled, this, [this](int bound, bool checked) {
         if (checked)
-            m_module.drill.rangeBound = bound;
+            m_drill.rangeBound = bound;
     });
     connect(m_next, &QPushButton::clicked, this, &DrillScreen::nextNumber);
     connect(m_check, &QPushButton::clicked, this, &DrillScreen::checkAnswer);
@@ -250,7 +255,7 @@ bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
 
 void DrillScreen::open()
 {
-    DrillState& drill = m_module.drill;
+    DrillState& drill = m_drill;
     if (m_picture)
         m_picture->hide();
     drill.currentNumber = 0;
@@ -260,7 +265,7 @@ void DrillScreen::open()
     ResetScore(drill);
     m_answer->hide();
     if (m_spec.rebuildsTablesOnOpening) {
-        const TableResult result = regenerateTables(m_module.programDir, m_module.names, m_module.colors);
+        const TableResult result = regenerateTables(m_programFolder, m_names, m_colors);
         if (!result.ok()) {
             m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file \"%1\" in the program "
                                              "folder could not be written or read back.\n\n%2\n\n"
@@ -269,7 +274,7 @@ void DrillScreen::open()
                               kAppTitle);
         }
     }
-    writeNumberLabels(numberText(0), m_module.names[0]);
+    writeNumberLabels(numberText(0), m_names[0]);
     setScoreVisible(false);
     m_typed->hide();
     m_check->hide();
@@ -280,14 +285,14 @@ void DrillScreen::open()
 
 void DrillScreen::nextNumber()
 {
-    DrillState& drill = m_module.drill;
+    DrillState& drill = m_drill;
     m_feedback->hide();
     if (m_picture)
         m_picture->hide();
     if (m_inOrder->isChecked())
         StepInOrder(drill, selectedBound());
     else
-        PickRandomNumber(drill, m_module.random);
+        PickRandomNumber(drill, m_random);
     const int n = drill.currentNumber;
     m_askedNumber = n;
     if (m_panel)
@@ -295,7 +300,7 @@ void DrillScreen::nextNumber()
 
     const MethodSteps steps = methodSteps(m_spec.method);
     setScoreVisible(steps.showsScore);
-    writeNumberLabels(numberText(n), m_module.names[static_cast<std::size_t>(n)]);
+    writeNumberLabels(numberText(n), m_names[static_cast<std::size_t>(n)]);
     m_number->setVisible(steps.showsNumber);
     m_name->setVisible(steps.showsName);
     m_answer->hide();
@@ -313,7 +318,7 @@ void DrillScreen::nextNumber()
 
 void DrillScreen::checkAnswer()
 {
-    DrillState& drill = m_module.drill;
+    DrillState& drill = m_drill;
     // The shared number is the one to judge; after a Start Over on another screen it
     // is -1, which names no number, so the one this screen asked stands in.
     int n = drill.currentNumber;
@@ -321,7 +326,7 @@ void DrillScreen::checkAnswer()
         n = m_askedNumber;
 
     m_answer->show();
-    m_answer->setText(expectedAnswer(m_spec.method, n, m_module.names));
+    m_answer->setText(expectedAnswer(m_spec.method, n, m_names));
     const bool right = m_answer->text() == m_typed->text();
     if (right) {
         m_feedback->setText(kRightText);
@@ -352,10 +357,10 @@ void DrillScreen::checkAnswer()
 
 void DrillScreen::startOver()
 {
-    DrillState& drill = m_module.drill;
+    DrillState& drill = m_drill;
     if (m_panel) {
         NextColor(drill);
-        drill.colorFile = m_module.colors[static_cast<std::size_t>(drill.colorIndex)];
+        drill.colorFile = m_colors[static_cast<std::size_t>(drill.colorIndex)];
         m_panel->clear();
     }
     m_answer->hide();
@@ -386,7 +391,7 @@ void DrillScreen::setScoreVisible(bool visible)
 
 void DrillScreen::writeScore()
 {
-    const DrillState& drill = m_module.drill;
+    const DrillState& drill = m_drill;
     m_scoreValues[0]->setText(numberText(drill.numRight));
     m_scoreValues[1]->setText(numberText(drill.numWrong));
     m_scoreValues[3]->setText(numberText(drill.percentRight));

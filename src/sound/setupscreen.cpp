@@ -1,6 +1,6 @@
 #include "sound/setupscreen.h"
 
-#include "data/module1.h"
+#include "data/soundsettings.h"
 #include "platform/prompts.h"
 #include "sound/playsound.h"
 #include "ui/appinfo.h"
@@ -60,9 +60,11 @@ const QString kLocationPrompt =
         .join(QStringLiteral("\r\n\r\n\r\n"));
 }  // namespace
 
-SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, ScreenHost& host, QWidget* parent)
+SetUpScreen::SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& platform, Prompts& prompts,
+                         ScreenHost& host, QWidget* parent)
     : QWidget(parent),
-      m_module(module),
+      m_sound(sound),
+      m_programFolder(std::move(programFolder)),
       m_platform(platform),
       m_prompts(prompts),
       m_host(host),
@@ -115,19 +117,18 @@ SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, 
 
 void SetUpScreen::load()
 {
-    SoundSettings& sound = m_module.sound;
-    if (const SettingsReadResult read = readSoundSettings(m_module.programDir, sound); !read.ok()) {
+    if (const SettingsReadResult read = readSoundSettings(m_programFolder, m_sound); !read.ok()) {
         m_prompts.message(QStringLiteral("The sound settings could not be read from \"%1\".\n\n%2\n\n"
                                          "The screen shows the sound settings in use now; a sound test answered "
                                          "with Yes saves them in the file again.")
                               .arg(kSoundSettingsFile, read.error),
                           kAppTitle);
     }
-    sound.SavedPlayerPath = sound.PlayerPath;
-    sound.SavedChoiceCode = sound.ChoiceCode;
-    selectChoice(sound.ChoiceCode);
+    m_sound.SavedPlayerPath = m_sound.PlayerPath;
+    m_sound.SavedChoiceCode = m_sound.ChoiceCode;
+    selectChoice(m_sound.ChoiceCode);
     // Whatever the choice action just did, the stored player stays in effect.
-    sound.PlayerPath = sound.SavedPlayerPath;
+    m_sound.PlayerPath = m_sound.SavedPlayerPath;
 }
 
 void SetUpScreen::runChoice(int code)
@@ -139,8 +140,8 @@ void SetUpScreen::runChoice(int code)
         askLocation();
         return;
     }
-    m_module.sound.PlayerPath = QString::fromLatin1(choice->playerPath);
-    m_module.sound.ChoiceCode = code;
+    m_sound.PlayerPath = QString::fromLatin1(choice->playerPath);
+    m_sound.ChoiceCode = code;
     if (code == kSoundOffCode)
         m_prompts.message(QStringLiteral("The Sound is Off"), kAppTitle);
 }
@@ -156,8 +157,8 @@ void SetUpScreen::askLocation()
                           kAppTitle);
         return;
     }
-    m_module.sound.PlayerPath = answer;
-    m_module.sound.ChoiceCode = kLocationCode;
+    m_sound.PlayerPath = answer;
+    m_sound.ChoiceCode = kLocationCode;
 }
 
 void SetUpScreen::selectChoice(int code)
@@ -176,13 +177,11 @@ void SetUpScreen::selectChoice(int code)
 
 void SetUpScreen::soundTest()
 {
-    SoundSettings& sound = m_module.sound;
-    m_module.SoundFileName = QStringLiteral("soundok.wav");
-    PlaySound(m_module, m_platform, m_prompts);
+    PlaySound(QStringLiteral("soundok.wav"), m_sound, m_programFolder, m_platform, m_prompts);
     if (m_prompts.question(QStringLiteral("Did you hear sound?"), kAppTitle) == Prompts::Answer::Yes) {
-        if (const QString error = storeSoundSettings(m_module.programDir, sound); error.isEmpty()) {
-            sound.SavedPlayerPath = sound.PlayerPath;
-            sound.SavedChoiceCode = sound.ChoiceCode;
+        if (const QString error = storeSoundSettings(m_programFolder, m_sound); error.isEmpty()) {
+            m_sound.SavedPlayerPath = m_sound.PlayerPath;
+            m_sound.SavedChoiceCode = m_sound.ChoiceCode;
         } else {
             m_prompts.message(QStringLiteral("The sound settings could not be saved in \"%1\": %2\n\n"
                                              "The choice stays in effect until Tallybird ends.")
@@ -190,8 +189,8 @@ void SetUpScreen::soundTest()
                               kAppTitle);
         }
     } else {
-        sound.PlayerPath = sound.SavedPlayerPath;
-        sound.ChoiceCode = sound.SavedChoiceCode;
+        m_sound.PlayerPath = m_sound.SavedPlayerPath;
+        m_sound.ChoiceCode = m_sound.SavedChoiceCode;
     }
-    selectChoice(sound.ChoiceCode);
+    selectChoice(m_sound.ChoiceCode);
 }
