@@ -10,6 +10,7 @@
 #include "platform/qtplatform.h"
 #include "platform/qtprompts.h"
 #include "ui/fonts.h"
+#include "ui/screenhost.h"
 
 #include <QApplication>
 #include <QFile>
@@ -108,8 +109,8 @@ void BM_OpenDrillScreen(benchmark::State& state, const char* screen)
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmLearn, "frmLearn")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmTestName, "frmTestName")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmLearn, ScreenName::frmLearn)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmTestName, ScreenName::frmTestName)->Unit(benchmark::kMillisecond);
 
 // The counting panel at its fullest: 100 pictures from one decoded file.
 void BM_CountingPanelAtHundred(benchmark::State& state)
@@ -119,7 +120,7 @@ void BM_CountingPanelAtHundred(benchmark::State& state)
         state.SkipWithError("the start-up files could not be read");
         return;
     }
-    QWidget* learn = started.window.openOrActivate(QStringLiteral("frmLearn"));
+    QWidget* learn = started.window.openOrActivate(QLatin1String(ScreenName::frmLearn));
     learn->findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
     auto* next = learn->findChild<QPushButton*>(QStringLiteral("cmdNext"));
     for (auto _ : state) {

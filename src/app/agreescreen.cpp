@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/screenhost.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -15,7 +16,7 @@ AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmAgree"));
+    setObjectName(QLatin1String(ScreenName::frmAgree));
     setWindowTitle(QStringLiteral("License"));
     setFont(sansFont(8));
     setFixedSize(twips(9420), twips(8490));

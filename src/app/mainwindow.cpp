@@ -16,14 +16,14 @@ struct MenuCommand {
     const char* screen;  // nullptr: Exit
 };
 constexpr MenuCommand kMainMenu[] = {
-    {"mnuHelp", "Help", "frmhelp"},
-    {"mnuSetUp", "SetUp", "frmSetUp"},
-    {"mnuLearn", "Learn Name and Number", "frmLearn"},
-    {"mnuLearnName", "Learn Name", "frmLearnName"},
-    {"mnuLearnNumber", "Learn Number", "frmLearnNumber"},
-    {"mnuTestName", "Test Name", "frmTestName"},
-    {"mnuTestNumber", "Test Number", "frmTestNumber"},
-    {"mnuAbout", "About", "frmAbout"},
+    {"mnuHelp", "Help", ScreenName::frmhelp},
+    {"mnuSetUp", "SetUp", ScreenName::frmSetUp},
+    {"mnuLearn", "Learn Name and Number", ScreenName::frmLearn},
+    {"mnuLearnName", "Learn Name", ScreenName::frmLearnName},
+    {"mnuLearnNumber", "Learn Number", ScreenName::frmLearnNumber},
+    {"mnuTestName", "Test Name", ScreenName::frmTestName},
+    {"mnuTestNumber", "Test Number", ScreenName::frmTestNumber},
+    {"mnuAbout", "About", ScreenName::frmAbout},
     {"mnuExit", "Exit", nullptr},
 };
 
@@ -127,8 +127,11 @@ QWidget* MainWindow::openOrActivate(const QString& name)
         return open->widget();
     }
     const auto factory = m_factories.constFind(name);
-    if (factory == m_factories.constEnd())
+    if (factory == m_factories.constEnd()) {
+        // A command wired to a name nobody registered is a fault of the program, not of the user.
+        qWarning("Tallybird: no screen is registered under the name \"%s\"", qUtf8Printable(name));
         return nullptr;
+    }
 
     ChildScreen child = (*factory)();
     if (!child.widget)

@@ -11,6 +11,7 @@
 #include "screens/picturestore.h"
 #include "sound/playsound.h"
 #include "sound/setupscreen.h"
+#include "ui/screenhost.h"
 #include "ui/twips.h"
 
 namespace {
@@ -27,7 +28,7 @@ void registerInfoScreens(MainWindow& window, Platform& platform, Prompts& prompt
             return child;
         });
     }
-    window.registerScreen(QStringLiteral("frmAbout"), [&window, &platform, &prompts] {
+    window.registerScreen(QLatin1String(ScreenName::frmAbout), [&window, &platform, &prompts] {
         return ChildScreen{new AboutScreen(window, platform, prompts), ChildScreen::Frame::FixedDialog, false,
                            twipsRect(kAboutLeft, kAboutTop, kAboutWidth, kAboutHeight)};
     });
@@ -36,7 +37,7 @@ void registerInfoScreens(MainWindow& window, Platform& platform, Prompts& prompt
 
 void registerScreens(MainWindow& window, Module1& module, Platform& platform, Prompts& prompts)
 {
-    window.registerScreen(QStringLiteral("frmSetUp"), [&window, &module, &platform, &prompts] {
+    window.registerScreen(QLatin1String(ScreenName::frmSetUp), [&window, &module, &platform, &prompts] {
         auto* screen = new SetUpScreen(module.sound, module.programDir, platform, prompts, window);
         screen->load();
         return ChildScreen{screen, ChildScreen::Frame::NoControls, true, {}};

@@ -6,6 +6,7 @@
 #include "data/module1.h"
 #include "platform/prompts.h"
 #include "ui/appinfo.h"
+#include "ui/screenhost.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -68,12 +69,12 @@ bool Program::openMainWindow()
         return false;
     }
     m_main = std::make_unique<MainWindow>();
-    m_main->registerScreen(QStringLiteral("frmWelcome"), [] {
+    m_main->registerScreen(QLatin1String(ScreenName::frmWelcome), [] {
         return ChildScreen{new WelcomeScreen, ChildScreen::Frame::NoControls, true, {}};
     });
     if (m_registerScreens)
         m_registerScreens(*m_main);
-    m_main->openOrActivate(QStringLiteral("frmWelcome"));
+    m_main->openOrActivate(QLatin1String(ScreenName::frmWelcome));
     // Without a window manager a maximise request is not honoured; start at full size anyway.
     if (const QScreen* screen = m_main->screen())
         m_main->setGeometry(screen->availableGeometry());

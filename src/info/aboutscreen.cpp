@@ -5,10 +5,10 @@
 #include "info/sysinfo.h"
 #include "info/weblink.h"
 #include "platform/platform.h"
-#include "platform/screenhost.h"
 #include "ui/appinfo.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/screenhost.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,7 +74,7 @@ AboutScreen::AboutScreen(ScreenHost& host, Platform& platform, Prompts& prompts,
     m_ok->setFocus();
 
     // The load step.
-    m_host.closeScreen(QStringLiteral("frmWelcome"));
+    m_host.closeScreen(QLatin1String(ScreenName::frmWelcome));
     version->setText(versionLine());
     title->setText(kAppTitle);
     setWindowTitle(QStringLiteral("About ") + kAppTitle);
@@ -102,5 +102,5 @@ void AboutScreen::keyPressEvent(QKeyEvent* event)
 void AboutScreen::ok()
 {
     m_host.closeScreen(objectName());
-    m_host.openOrActivate(QStringLiteral("frmWelcome"));
+    m_host.openOrActivate(QLatin1String(ScreenName::frmWelcome));
 }

@@ -1,6 +1,7 @@
 #include "info/helppages.h"
 
 #include "info/makertexts.h"
+#include "ui/screenhost.h"
 
 namespace {
 using Face = HelpLabel::Face;
@@ -65,12 +66,12 @@ constexpr HelpLabel kTestNumber[] = {
 };
 
 constexpr HelpPage kPages[] = {
-    {"frmhelp", "Help 1 -- General Information", true, {60, 345, 4680, 5370}, kGeneral},
-    {"frmHelp2", "Help Learn", false, {}, kLearn},
-    {"frmHelp3", "Help Name", false, {}, kLearnName},
-    {"frmHelp4", "Help Number", false, {}, kLearnNumber},
-    {"frmHelp5", "Help Test Name", false, {}, kTestName},
-    {"frmHelp6", "Help Test Number ", false, {}, kTestNumber},
+    {ScreenName::frmhelp, "Help 1 -- General Information", true, {60, 345, 4680, 5370}, kGeneral},
+    {ScreenName::frmHelp2, "Help Learn", false, {}, kLearn},
+    {ScreenName::frmHelp3, "Help Name", false, {}, kLearnName},
+    {ScreenName::frmHelp4, "Help Number", false, {}, kLearnNumber},
+    {ScreenName::frmHelp5, "Help Test Name", false, {}, kTestName},
+    {ScreenName::frmHelp6, "Help Test Number ", false, {}, kTestNumber},
 };
 }  // namespace
 

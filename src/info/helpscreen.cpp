@@ -4,9 +4,9 @@
 #include "info/helppages.h"
 #include "info/weblink.h"
 #include "platform/platform.h"
-#include "platform/screenhost.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/screenhost.h"
 
 #include <QAction>
 

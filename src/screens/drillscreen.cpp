@@ -4,13 +4,13 @@
 #include "drill/randomsource.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
-#include "platform/screenhost.h"
 #include "screens/countingpanel.h"
 #include "screens/picturestore.h"
 #include "ui/appinfo.h"
 #include "ui/captionfit.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/screenhost.h"
 
 #include <QAbstractButton>
 #include <QAction>

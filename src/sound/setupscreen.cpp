@@ -2,11 +2,11 @@
 
 #include "data/soundsettings.h"
 #include "platform/prompts.h"
-#include "platform/screenhost.h"
 #include "sound/playsound.h"
 #include "ui/appinfo.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/screenhost.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -108,7 +108,7 @@ SetUpScreen::SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& pla
     connect(test, &QPushButton::clicked, this, &SetUpScreen::soundTest);
 
     auto* help = named(new QAction(QStringLiteral("Help"), this), "mnuHelp");
-    connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QStringLiteral("frmHelp2")); });
+    connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QLatin1String(ScreenName::frmHelp2)); });
     addAction(help);
     auto* exit = named(new QAction(QStringLiteral("Exit"), this), "mnuExit");
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });

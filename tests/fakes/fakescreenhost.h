@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screenhost.h"
+#include "ui/screenhost.h"
 
 #include <QStringList>
 

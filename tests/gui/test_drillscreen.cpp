@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 const char* const kScoreLabels[] = {"Label10", "Label11", "Label16", "Label12",
@@ -490,7 +491,8 @@ void DrillScreenTest::helpOpensHelpScreenWhenThereIsOne()
     click(s, "cmdNext");
     auto* mnuHelp = s->findChild<QAction*>(QStringLiteral("mnuHelp"));
 
-    // No help screen registered yet: nothing opens and the screen stays as it was.
+    // No help screen registered yet: nothing opens, the program warns, and the screen stays as it was.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1Char('"') + help + QLatin1Char('"')));
     mnuHelp->trigger();
     QCOMPARE(f.window.mdiArea()->subWindowList().size(), 1);
     QCOMPARE(labelText(s, "Label1"), QStringLiteral(" 1"));

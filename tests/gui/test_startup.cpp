@@ -1,11 +1,14 @@
 #include "app/agreescreen.h"
 #include "app/mainwindow.h"
+#include "app/screencatalog.h"
 #include "app/startup.h"
 #include "data/builtins.h"
 #include "data/fields.h"
 #include "data/module1.h"
+#include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
 #include "support/testfiles.h"
+#include "ui/screenhost.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +64,8 @@ private slots:
     void mainMenuHasNineCommandsInOrder();
     void childMenuReplacesMainMenuWhileActive();
     void openScreenIsNeverOpenedTwice();
+    void unknownScreenNameWarns();
+    void everyCommandOpensARegisteredScreen();
 };
 
 void TestStartup::agreementFlag_data()
@@ -336,7 +342,6 @@ void TestStartup::openScreenIsNeverOpenedTwice()
     QCOMPARE(made, 1);
     QCOMPARE(first->property("state").toInt(), 7);
     QCOMPARE(window.mdiArea()->activeSubWindow()->widget(), first);
-    QCOMPARE(window.openOrActivate("frmUnknown"), nullptr);
 
     // Closed, it opens again afresh.
     window.closeScreen("frmTest");
@@ -344,6 +349,52 @@ void TestStartup::openScreenIsNeverOpenedTwice()
     QCOMPARE(made, 2);
     QVERIFY(!second->property("state").isValid());
     QCOMPARE(window.mdiArea()->subWindowList().size(), 2);
+}
+
+void TestStartup::unknownScreenNameWarns()
+{
+    MainWindow window;
+    window.registerScreen("frmTest", [] {
+        return ChildScreen{new QWidget, ChildScreen::Frame::NoControls, false, {}};
+    });
+    window.show();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\"frmUnknown\"")));
+    QCOMPARE(window.openOrActivate("frmUnknown"), nullptr);
+    QCOMPARE(window.mdiArea()->subWindowList().size(), 0);
+    // A name differing only in case is another name.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\"frmtest\"")));
+    QCOMPARE(window.openOrActivate("frmtest"), nullptr);
+}
+
+void TestStartup::everyCommandOpensARegisteredScreen()
+{
+    Folder folder("yes\r\n");
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    FakePlatform platform;
+    Program program(module, prompts, [&](MainWindow& window) { registerScreens(window, module, platform, prompts); });
+    QCOMPARE(program.start(), std::nullopt);
+    MainWindow& window = *program.mainWindow();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no screen is registered")));
+
+    // Every main menu command but Exit, then the Help of every screen that has one, then About's OK.
+    for (QAction* action : window.mainActions()) {
+        if (action->objectName() != QLatin1String("mnuExit"))
+            action->trigger();
+    }
+    for (QMdiSubWindow* sub : window.mdiArea()->subWindowList()) {
+        if (auto* help = sub->widget()->findChild<QAction*>(QStringLiteral("mnuHelp")))
+            help->trigger();
+    }
+    window.findScreen(QLatin1String(ScreenName::frmAbout))->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+
+    const char* const opened[] = {ScreenName::frmWelcome,     ScreenName::frmLearn,    ScreenName::frmLearnName,
+                                  ScreenName::frmLearnNumber, ScreenName::frmTestName, ScreenName::frmTestNumber,
+                                  ScreenName::frmSetUp,       ScreenName::frmhelp,     ScreenName::frmHelp2,
+                                  ScreenName::frmHelp3,       ScreenName::frmHelp4,    ScreenName::frmHelp5,
+                                  ScreenName::frmHelp6};
+    for (const char* name : opened)
+        QVERIFY2(window.findScreen(QLatin1String(name)), name);
 }
 
 QTEST_MAIN(TestStartup)
