@@ -14,8 +14,7 @@ int runTool(const QString& folder, const QString& player)
 {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedChannels);
-    tool.start(QStringLiteral(TALLYBIRD_INSTALLFILES_TOOL),
-               {folder, QStringLiteral(TALLYBIRD_LICENSE_SOURCE), player});
+    tool.start(QStringLiteral(TALLYBIRD_INSTALLFILES_TOOL), {folder, QStringLiteral(TALLYBIRD_LICENSE_SOURCE), player});
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
         return -1;
     return tool.exitCode();
@@ -30,11 +29,14 @@ private slots:
         QTest::addColumn<QString>("player");
         QTest::addColumn<QString>("expectedPath");
         QTest::addColumn<int>("expectedCode");
-        QTest::newRow("found by name") << "tallybird-play" << "tallybird-play" << 22;
-        QTest::newRow("a comma in the folder") << "/opt/a,b/tallybird-play" << "/opt/a,b/tallybird-play" << 22;
+        QTest::newRow("found by name") << "tallybird-play"
+                                       << "tallybird-play" << 22;
+        QTest::newRow("a comma in the folder") << "/opt/a,b/tallybird-play"
+                                               << "/opt/a,b/tallybird-play" << 22;
         QTest::newRow("a folder starting with a blank") << " /media/stick/tallybird-play"
                                                         << " /media/stick/tallybird-play" << 22;
-        QTest::newRow("no player installed") << "" << "None" << 20;
+        QTest::newRow("no player installed") << ""
+                                             << "None" << 20;
     }
     void firstSoundSettingsReadBackWhole()
     {
