@@ -9,7 +9,7 @@
 #include "data/module1.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprompts.h"
-#include "platform/ui.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "app/agreescreen.h"
 
-#include "platform/ui.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -19,46 +20,33 @@ AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
     setFont(sansFont(8));
     setFixedSize(twips(9420), twips(8490));
 
-    auto* title = new QLabel(QStringLiteral("Software License Agreement"), this);
-    title->setObjectName(QStringLiteral("Label1"));
+    auto* title =
+        placed(new QLabel(QStringLiteral("Software License Agreement"), this), "Label1", {2400, 240, 3855, 495});
     title->setFont(sansFont(12, true));
-    placeTwips(title, 2400, 240, 3855, 495);
 
-    auto* notice = new QLabel(QString(40, QLatin1Char(' ')) +
-                                  QStringLiteral("You must read the License Agreement in order to continue."),
-                              this);
-    notice->setObjectName(QStringLiteral("Label2"));
+    const QString noticeText =
+        QString(40, QLatin1Char(' ')) + QStringLiteral("You must read the License Agreement in order to continue.");
+    auto* notice = placed(new QLabel(noticeText, this), "Label2", {-1200, 720, 11895, 375});
     notice->setFont(sansFont(9.75, true));
     setBackground(notice, palette().color(QPalette::Base));
-    placeTwips(notice, -1200, 720, 11895, 375);
 
-    auto* text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("Text1"));
+    auto* text = placed(new QPlainTextEdit(this), "Text1", {1200, 1440, 7095, 4695});
     text->setAccessibleName(QStringLiteral("License agreement text"));
     text->setPlainText(licenseText);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    placeTwips(text, 1200, 1440, 7095, 4695);
 
-    m_accept = new QRadioButton(QStringLiteral("I accept terms of the  License."), this);
-    m_accept->setObjectName(QStringLiteral("Option1"));
-    placeTwips(m_accept, 3480, 6360, 2655, 255);
-    auto* refuse = new QRadioButton(QStringLiteral("I do not accept terms of the  License."), this);
-    refuse->setObjectName(QStringLiteral("Option2"));
-    placeTwips(refuse, 3480, 6720, 3255, 255);
+    m_accept = placed(new QRadioButton(QStringLiteral("I accept terms of the  License."), this), "Option1",
+                      {3480, 6360, 2655, 255});
+    auto* refuse = placed(new QRadioButton(QStringLiteral("I do not accept terms of the  License."), this), "Option2",
+                          {3480, 6720, 3255, 255});
     // Neither option is chosen when the screen opens; a group keeps them exclusive.
     auto* group = new QButtonGroup(this);
     group->addButton(m_accept);
     group->addButton(refuse);
 
-    auto* next = new QPushButton(QStringLiteral("Next >"), this);
-    next->setObjectName(QStringLiteral("Command1"));
-    next->setAutoDefault(false);
-    placeTwips(next, 2640, 7200, 1815, 615);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    cancel->setAutoDefault(false);
-    placeTwips(cancel, 4920, 7200, 1575, 615);
+    QPushButton* next = placed(makeButton(this, QStringLiteral("Next >")), "Command1", {2640, 7200, 1815, 615});
+    QPushButton* cancel = placed(makeButton(this, QStringLiteral("Cancel")), "Command2", {4920, 7200, 1575, 615});
 
     setTabOrder(text, m_accept);
     setTabOrder(m_accept, refuse);

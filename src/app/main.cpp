@@ -4,7 +4,8 @@
 #include "data/module1.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprompts.h"
-#include "platform/ui.h"
+#include "ui/appinfo.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
     registerFontSubstitutes();
 
-    Module1 module(QDir(QCoreApplication::applicationDirPath()));
+    Module1 module{QDir(QCoreApplication::applicationDirPath())};
     QtPlatform platform;
     QtPrompts prompts;
     Program program(module, prompts, [&](MainWindow& window) {

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "platform/ui.h"
+#include "ui/appinfo.h"
 
 #include <QAction>
 #include <QApplication>

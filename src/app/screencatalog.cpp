@@ -7,11 +7,11 @@
 #include "info/helpscreen.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
-#include "platform/ui.h"
 #include "screens/drillscreen.h"
 #include "screens/picturestore.h"
 #include "sound/playsound.h"
 #include "sound/setupscreen.h"
+#include "ui/twips.h"
 
 namespace {
 void registerInfoScreens(MainWindow& window, Platform& platform, Prompts& prompts)
@@ -37,19 +37,28 @@ void registerInfoScreens(MainWindow& window, Platform& platform, Prompts& prompt
 void registerScreens(MainWindow& window, Module1& module, Platform& platform, Prompts& prompts)
 {
     window.registerScreen(QStringLiteral("frmSetUp"), [&window, &module, &platform, &prompts] {
-        auto* screen = new SetUpScreen(module, platform, prompts, window);
+        auto* screen = new SetUpScreen(module.sound, module.programDir, platform, prompts, window);
         screen->load();
         return ChildScreen{screen, ChildScreen::Frame::NoControls, true, {}};
     });
 
     // One picture cache for every drill screen, living as long as the window that holds them.
     auto* pictures = new PictureStore(module.programDir, &window);
-    const DrillServices services{module, platform, prompts, window, *pictures};
+    const DrillServices services{.drill = module.drill,
+                                 .names = module.names,
+                                 .colors = module.colors,
+                                 .random = module.random,
+                                 .programFolder = module.programDir,
+                                 .platform = platform,
+                                 .prompts = prompts,
+                                 .host = window,
+                                 .pictures = *pictures};
+    const DrillScreen::HearHandler hear = [&sound = module.sound, folder = module.programDir, &platform,
+                                           &prompts](const QString& numberLabelText) {
+        playNumberLabel(numberLabelText, sound, folder, platform, prompts);
+    };
     for (const DrillScreenSpec& spec : drillScreenSpecs()) {
-        window.registerScreen(QLatin1String(spec.name), [&spec, services, &module, &platform, &prompts] {
-            auto hear = [&module, &platform, &prompts](const QString& numberLabelText) {
-                playNumberLabel(numberLabelText, module, platform, prompts);
-            };
+        window.registerScreen(QLatin1String(spec.name), [&spec, services, hear] {
             return ChildScreen{new DrillScreen(spec, services, hear), ChildScreen::Frame::NoControls, false, {}};
         });
     }

@@ -5,7 +5,7 @@
 #include "app/welcomescreen.h"
 #include "data/module1.h"
 #include "platform/prompts.h"
-#include "platform/ui.h"
+#include "ui/appinfo.h"
 
 #include <QCoreApplication>
 #include <QScreen>

@@ -1,20 +1,22 @@
 #include "app/welcomescreen.h"
 
-#include "platform/ui.h"
+#include "ui/appinfo.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QLabel>
 
 namespace {
 struct WelcomeLabel {
     const char* name;
-    int left, top, width, height;
+    TwipsBox box;
     qreal points;
 };
 constexpr WelcomeLabel kLabels[] = {
-    {"Label3", 960, 2040, 9975, 1215, 48},
-    {"Label5", 3840, 3840, 5295, 495, 22.5},
-    {"Label2", 4440, 4680, 4215, 735, 20.25},
-    {"Label1", 4560, 6960, 4215, 495, 14.25},
+    {"Label3", {960, 2040, 9975, 1215}, 48},
+    {"Label5", {3840, 3840, 5295, 495}, 22.5},
+    {"Label2", {4440, 4680, 4215, 735}, 20.25},
+    {"Label1", {4560, 6960, 4215, 495}, 14.25},
 };
 }  // namespace
 
@@ -27,11 +29,9 @@ WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent)
                              QStringLiteral("Quillmoor Software")};
     int i = 0;
     for (const WelcomeLabel& spec : kLabels) {
-        auto* label = new QLabel(texts[i++], this);
-        label->setObjectName(QString::fromLatin1(spec.name));
+        auto* label = placed(new QLabel(texts[i++], this), spec.name, spec.box);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(serifFont(spec.points, true, true));
-        placeTwips(label, spec.left, spec.top, spec.width, spec.height);
     }
     resize(twips(11000), twips(7600));
 }

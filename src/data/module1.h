@@ -8,8 +8,9 @@
 #include <QDir>
 #include <QString>
 
-// The state every screen shares for the whole run. Made once in main() (or by a
-// test on its own folder) and passed by reference; nothing here is global.
+// The state the screens share for the whole run. Made once in main() (or by a test
+// on its own folder); the start-up fills it, and the screen catalogue hands each
+// screen only the parts it uses. Nothing here is global.
 struct Module1 {
     explicit Module1(QDir programFolder, RandomSource::SecondsClock clock = RandomSource::systemSeconds)
         : programDir(std::move(programFolder)), random(std::move(clock))
@@ -21,6 +22,5 @@ struct Module1 {
     SoundSettings sound;
     NameTable names;
     ColorTable colors;
-    QString SoundFileName;
     RandomSource random;
 };

@@ -6,7 +6,9 @@
 #include "info/weblink.h"
 #include "platform/platform.h"
 #include "platform/screenhost.h"
-#include "platform/ui.h"
+#include "ui/appinfo.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,22 +30,11 @@ protected:
     }
 };
 
-QLabel* addLabel(QWidget* parent, const char* name, int left, int top, int width, int height)
+QLabel* addLabel(QWidget* parent, const char* name, const TwipsBox& box)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = placed(makeLabel(parent), name, box);
     label->setWordWrap(true);
-    placeTwips(label, left, top, width, height);
     return label;
-}
-
-QPushButton* addButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    placeTwips(button, left, top, width, height);
-    return button;
 }
 }  // namespace
 
@@ -52,32 +43,29 @@ AboutScreen::AboutScreen(ScreenHost& host, Platform& platform, Prompts& prompts,
 {
     setFont(sansFont(8));
 
-    auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("picIcon"));
+    auto* icon = named(new QLabel(this), "picIcon");
     icon->setAccessibleName(QStringLiteral("Tallybird emblem"));
     icon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     icon->setPixmap(QPixmap::fromImage(tallybirdEmblem()));
     icon->move(twips(120), twips(240));
     icon->adjustSize();
 
-    QLabel* title = addLabel(this, "lblTitle", 1650, 240, 3135, 480);
+    QLabel* title = addLabel(this, "lblTitle", {1650, 240, 3135, 480});
     setTextColor(title, Qt::black);
-    QLabel* version = addLabel(this, "lblVersion", 1650, 780, 4095, 225);
-    QLabel* description = addLabel(this, "lblDescription", 1650, 1125, 2895, 1050);
+    QLabel* version = addLabel(this, "lblVersion", {1650, 780, 4095, 225});
+    QLabel* description = addLabel(this, "lblDescription", {1650, 1125, 2895, 1050});
     setTextColor(description, Qt::black);
-    auto* link = new LinkLabel(this);
-    link->setObjectName(QStringLiteral("lblLink"));
-    placeTwips(link, 1560, 2400, 3135, 255);
-    QLabel* disclaimer = addLabel(this, "lblDisclaimer", 255, 2880, 3870, 825);
+    auto* link = placed(new LinkLabel(this), "lblLink", {1560, 2400, 3135, 255});
+    QLabel* disclaimer = addLabel(this, "lblDisclaimer", {255, 2880, 3870, 825});
     setTextColor(disclaimer, Qt::black);
 
-    auto* line = new EtchedLine(this);
-    line->setObjectName(QStringLiteral("Line1"));
+    auto* line = named(new EtchedLine(this), "Line1");
     line->setGeometry(twips(225), twips(2760), twips(5657) - twips(225), 3);
 
-    m_ok = addButton(this, "cmdOK", QStringLiteral("OK"), 4245, 2880, 1467, 345);
+    m_ok = placed(makeButton(this, QStringLiteral("OK")), "cmdOK", {4245, 2880, 1467, 345});
     m_ok->setDefault(true);
-    auto* sysInfo = addButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), 4260, 3315, 1452, 345);
+    QPushButton* sysInfo =
+        placed(makeButton(this, QStringLiteral("&System Info...")), "cmdSysInfo", {4260, 3315, 1452, 345});
     sysInfo->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &AboutScreen::ok);
     connect(sysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(m_platform, m_prompts); });

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "ui/twips.h"
+
 #include <QString>
 
 #include <span>
-
-// A box in twips: left, top, width, height.
-struct TwipsBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // One label of a help screen.
 struct HelpLabel {

@@ -5,7 +5,8 @@
 #include "info/weblink.h"
 #include "platform/platform.h"
 #include "platform/screenhost.h"
-#include "platform/ui.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QAction>
 
@@ -47,20 +48,18 @@ HelpScreen::HelpScreen(const HelpPage& page, ScreenHost& host, Platform& platfor
             label = new QLabel(QString::fromLatin1(spec.text), this);
             label->setWordWrap(true);
         }
-        label->setObjectName(QString::fromLatin1(spec.name));
+        placed(label, spec.name, spec.box);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFont(faceFont(spec.face));
         if (spec.onWindowColour)
             setBackground(label, palette().color(QPalette::Base));
-        placeTwips(label, spec.box.left, spec.box.top, spec.box.width, spec.box.height);
         extent |= label->geometry();
         // The load step: the link takes its address and its look each time the screen opens.
         if (isLink)
             showAsLink(*label, QString::fromLatin1(spec.text));
     }
 
-    auto* exit = new QAction(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("mnuExit"));
+    auto* exit = named(new QAction(QStringLiteral("Exit"), this), "mnuExit");
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
     addAction(exit);
 

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/prompts.h"
-#include "platform/ui.h"
+#include "ui/appinfo.h"
 
 #include <QDir>
 

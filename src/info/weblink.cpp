@@ -1,7 +1,7 @@
 #include "info/weblink.h"
 
 #include "platform/platform.h"
-#include "platform/ui.h"
+#include "ui/controls.h"
 
 #include <QMouseEvent>
 

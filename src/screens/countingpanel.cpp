@@ -1,6 +1,7 @@
 #include "screens/countingpanel.h"
 
-#include "platform/ui.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -22,7 +23,7 @@ QString cellName(int index, bool filled)
 
 CountingPanel::CountingPanel(QWidget* parent) : QGroupBox(QStringLiteral("Counting Objects"), parent)
 {
-    setObjectName(QStringLiteral("Frame4"));
+    named(this, "Frame4");
     setAccessibleName(title());
     setFont(sansFont(13.5, true));
     setBackground(this, QColor(192, 192, 192));
@@ -30,12 +31,11 @@ CountingPanel::CountingPanel(QWidget* parent) : QGroupBox(QStringLiteral("Counti
     for (int k = 0; k < kCells; ++k) {
         const int row = k / kColumns;
         const int column = k % kColumns;
-        auto* cell = new QLabel(this);
-        cell->setObjectName(QStringLiteral("Image1"));
+        auto* cell = named(new QLabel(this), "Image1");
         cell->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         cell->setAccessibleName(cellName(k, false));
         const int left = kFirstLeft + kPitch * column + (column >= kGroupGapAfter ? kPitch : 0);
-        placeTwips(cell, left, kFirstTop + kPitch * row, kCellSide, kCellSide);
+        placeTwips(cell, {left, kFirstTop + kPitch * row, kCellSide, kCellSide});
         m_cells.append(cell);
     }
 }

@@ -1,12 +1,16 @@
 #include "screens/drillscreen.h"
 
-#include "data/module1.h"
+#include "drill/drillstate.h"
+#include "drill/randomsource.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
 #include "platform/screenhost.h"
-#include "platform/ui.h"
 #include "screens/countingpanel.h"
 #include "screens/picturestore.h"
+#include "ui/appinfo.h"
+#include "ui/captionfit.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,94 +51,29 @@ constexpr ScoreLabel kScoreLabels[] = {
     {"Label12", "Percent", "Label15"},
 };
 
-// The room a control's text may take: up to the next control placed to its right on
-// the same line, or the edge of its parent.
-int textRoom(const QWidget* control)
+QLabel* drillLabel(QWidget* parent, const char* name, const QString& text, qreal points, bool bold = false)
 {
-    const QRect box = control->geometry();
-    int right = control->parentWidget()->width();
-    const QList<QWidget*> siblings = control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (const QWidget* other : siblings) {
-        const QRect rival = other->geometry();
-        if (other != control && rival.left() > box.left() && rival.top() < box.bottom() && rival.bottom() > box.top())
-            right = qMin(right, rival.left());
-    }
-    return right - box.left();
-}
-
-// A left-aligned caption may grow into free room on its right; a button keeps its size
-// and a right-aligned value keeps its right edge.
-bool mayWiden(const QWidget* control)
-{
-    if (qobject_cast<const QRadioButton*>(control))
-        return true;
-    const auto* label = qobject_cast<const QLabel*>(control);
-    return label && (label->alignment() & Qt::AlignLeft);
-}
-
-// The screens are laid out for a narrower face than the substitute most systems
-// have; a text that would be cut off takes free room beside it where there is some,
-// and is drawn a little smaller where there is not. Trailing blanks need no room.
-void fitText(QWidget* control, const QFont& font)
-{
-    constexpr int kSmallestPixels = 9;
-    const QString text = control->property("text").toString();
-    qsizetype visible = text.size();
-    while (visible > 0 && text.at(visible - 1) == QLatin1Char(' '))
-        --visible;
-    auto needed = [&] {
-        const QFontMetrics metrics = control->fontMetrics();
-        return control->sizeHint().width() - metrics.horizontalAdvance(text.sliced(visible));
-    };
-    control->setFont(font);
-    const int room = mayWiden(control) ? textRoom(control) : qMin(control->width(), textRoom(control));
-    QFont smaller = font;
-    while (needed() > room && smaller.pixelSize() > kSmallestPixels) {
-        smaller.setPixelSize(smaller.pixelSize() - 1);
-        control->setFont(smaller);
-    }
-    if (needed() > control->width() && mayWiden(control))
-        control->resize(qMin(needed(), room), control->height());
-}
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, qreal points, bool bold = false)
-{
-    auto* label = named(new QLabel(text, parent), name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = named(makeLabel(parent, text), name);
     label->setFont(sansFont(points, bold));
     return label;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& accessibleName)
+QLineEdit* drillTextBox(QWidget* parent, const char* name, const QString& accessibleName)
 {
-    auto* box = named(new QLineEdit(parent), name);
+    QLineEdit* box = named(makeTextBox(parent, accessibleName), name);
     box->setFont(sansFont(24, true));
-    box->setAccessibleName(accessibleName);
     return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = named(new QPushButton(text, parent), name);
-    // No button is a default button: Enter clicks only the focused one (see eventFilter).
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
 }
 }  // namespace
 
 DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear, QWidget* parent)
     : QWidget(parent),
       m_spec(spec),
-      m_module(services.module),
+      m_drill(services.drill),
+      m_names(services.names),
+      m_colors(services.colors),
+      m_random(services.random),
+      m_programFolder(services.programFolder),
       m_platform(services.platform),
       m_prompts(services.prompts),
       m_host(services.host),
@@ -158,7 +97,7 @@ QSize DrillScreen::sizeHint() const
 
 void DrillScreen::buildControls()
 {
-    makeLabel(this, "Label8", QLatin1String(m_spec.title), 18, true);
+    drillLabel(this, "Label8", QLatin1String(m_spec.title), 18, true);
 
     auto* modeFrame = named(new QGroupBox(QLatin1String(m_spec.modeFrameCaption), this), "Frame2");
     m_inOrder = named(new QRadioButton(QStringLiteral("In Order"), modeFrame), "Option5");
@@ -177,10 +116,10 @@ void DrillScreen::buildControls()
     }
     m_range->button(10)->setChecked(true);
 
-    makeLabel(this, "Label5", QStringLiteral("Number"), 24);
-    m_number = makeLabel(this, "Label1", QStringLiteral("0"), 24, true);
-    makeLabel(this, "Label6", QStringLiteral("Name"), 24);
-    m_name = makeLabel(this, "Label2", QStringLiteral("zero"), 24, true);
+    drillLabel(this, "Label5", QStringLiteral("Number"), 24);
+    m_number = drillLabel(this, "Label1", QStringLiteral("0"), 24, true);
+    drillLabel(this, "Label6", QStringLiteral("Name"), 24);
+    m_name = drillLabel(this, "Label2", QStringLiteral("zero"), 24, true);
 
     if (m_spec.hasFeedbackPicture) {
         m_picture = named(new QLabel(this), "Picture1");
@@ -190,25 +129,25 @@ void DrillScreen::buildControls()
             setBackground(m_picture, QGuiApplication::palette().color(QPalette::Window));
     }
 
-    m_typed = makeTextBox(this, "txtName", QStringLiteral("Your answer"));
-    m_answer = makeTextBox(this, "txtAnswer", QStringLiteral("Correct answer"));
+    m_typed = drillTextBox(this, "txtName", QStringLiteral("Your answer"));
+    m_answer = drillTextBox(this, "txtAnswer", QStringLiteral("Correct answer"));
     if (m_spec.whiteAnswerBox) {
         QPalette palette = m_answer->palette();
         palette.setColor(QPalette::Base, Qt::white);
         m_answer->setPalette(palette);
     }
-    m_feedback = makeLabel(this, "Label9", QString(), 13.5);
+    m_feedback = drillLabel(this, "Label9", QString(), 13.5);
 
     for (const ScoreLabel& score : kScoreLabels) {
-        m_scoreCaptions.append(makeLabel(this, score.caption, QLatin1String(score.captionText), 13.5));
-        QLabel* value = makeLabel(this, score.value, QString(), 13.5);
+        m_scoreCaptions.append(drillLabel(this, score.caption, QLatin1String(score.captionText), 13.5));
+        QLabel* value = drillLabel(this, score.value, QString(), 13.5);
         value->setAlignment(Qt::AlignRight | Qt::AlignTop);
         m_scoreValues.append(value);
     }
 
-    m_next = makeButton(this, "cmdNext", QStringLiteral("Next Number"));
-    m_check = makeButton(this, "cmdCheck", QStringLiteral("Check Answer"));
-    m_startOver = makeButton(this, "cmdStartOver", QStringLiteral("Start Over"));
+    m_next = named(makeButton(this, QStringLiteral("Next Number")), "cmdNext");
+    m_check = named(makeButton(this, QStringLiteral("Check Answer")), "cmdCheck");
+    m_startOver = named(makeButton(this, QStringLiteral("Start Over")), "cmdStartOver");
 
     // Made last so that no empty or hidden control lying over it takes its clicks.
     if (m_spec.hasCountingPanel)
@@ -245,7 +184,7 @@ void DrillScreen::placeControls()
     for (QWidget* control : controls) {
         const QByteArray name = control->objectName().toLatin1();
         if (const ControlBox* box = controlBox(m_spec, name.constData())) {
-            placeTwips(control, box->left, box->top, box->width, box->height);
+            placeTwips(control, {box->left, box->top, box->width, box->height});
             if (control->parentWidget() == this)
                 used = used.united(control->geometry().adjusted(0, 0, margin, margin));
         }
@@ -266,7 +205,7 @@ void DrillScreen::connectControls()
 {
     connect(m_range, &QButtonGroup::idToggled, this, [this](int bound, bool checked) {
         if (checked)
-            m_module.drill.rangeBound = bound;
+            m_drill.rangeBound = bound;
     });
     connect(m_next, &QPushButton::clicked, this, &DrillScreen::nextNumber);
     connect(m_check, &QPushButton::clicked, this, &DrillScreen::checkAnswer);
@@ -316,7 +255,7 @@ bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
 
 void DrillScreen::open()
 {
-    DrillState& drill = m_module.drill;
+    DrillState& drill = m_drill;
     if (m_picture)
         m_picture->hide();
     drill.currentNumber = 0;
@@ -326,7 +265,7 @@ void DrillScreen::open()
     ResetScore(drill);
     m_answer->hide();
     if (m_spec.rebuildsTablesOnOpening) {
-        const TableResult result = regenerateTables(m_module.programDir, m_module.names, m_module.colors);
+        const TableResult result = regenerateTables(m_programFolder, m_names, m_colors);
         if (!result.ok()) {
             m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file \"%1\" in the program "
                                              "folder could not be written or read back.\n\n%2\n\n"
@@ -335,7 +274,7 @@ void DrillScreen::open()
                               kAppTitle);
         }
     }
-    writeNumberLabels(numberText(0), m_module.names[0]);
+    writeNumberLabels(numberText(0), m_names[0]);
     setScoreVisible(false);
     m_typed->hide();
     m_check->hide();
@@ -346,14 +285,14 @@ void DrillScreen::open()
 
 void DrillScreen::nextNumber()
 {
-    DrillState& drill = m_module.drill;
+    DrillState& drill = m_drill;
     m_feedback->hide();
     if (m_picture)
         m_picture->hide();
     if (m_inOrder->isChecked())
         StepInOrder(drill, selectedBound());
     else
-        PickRandomNumber(drill, m_module.random);
+        PickRandomNumber(drill, m_random);
     const int n = drill.currentNumber;
     m_askedNumber = n;
     if (m_panel)
@@ -361,7 +300,7 @@ void DrillScreen::nextNumber()
 
     const MethodSteps steps = methodSteps(m_spec.method);
     setScoreVisible(steps.showsScore);
-    writeNumberLabels(numberText(n), m_module.names[static_cast<std::size_t>(n)]);
+    writeNumberLabels(numberText(n), m_names[static_cast<std::size_t>(n)]);
     m_number->setVisible(steps.showsNumber);
     m_name->setVisible(steps.showsName);
     m_answer->hide();
@@ -379,7 +318,7 @@ void DrillScreen::nextNumber()
 
 void DrillScreen::checkAnswer()
 {
-    DrillState& drill = m_module.drill;
+    DrillState& drill = m_drill;
     // The shared number is the one to judge; after a Start Over on another screen it
     // is -1, which names no number, so the one this screen asked stands in.
     int n = drill.currentNumber;
@@ -387,7 +326,7 @@ void DrillScreen::checkAnswer()
         n = m_askedNumber;
 
     m_answer->show();
-    m_answer->setText(expectedAnswer(m_spec.method, n, m_module.names));
+    m_answer->setText(expectedAnswer(m_spec.method, n, m_names));
     const bool right = m_answer->text() == m_typed->text();
     if (right) {
         m_feedback->setText(kRightText);
@@ -418,10 +357,10 @@ void DrillScreen::checkAnswer()
 
 void DrillScreen::startOver()
 {
-    DrillState& drill = m_module.drill;
+    DrillState& drill = m_drill;
     if (m_panel) {
         NextColor(drill);
-        drill.colorFile = m_module.colors[static_cast<std::size_t>(drill.colorIndex)];
+        drill.colorFile = m_colors[static_cast<std::size_t>(drill.colorIndex)];
         m_panel->clear();
     }
     m_answer->hide();
@@ -452,7 +391,7 @@ void DrillScreen::setScoreVisible(bool visible)
 
 void DrillScreen::writeScore()
 {
-    const DrillState& drill = m_module.drill;
+    const DrillState& drill = m_drill;
     m_scoreValues[0]->setText(numberText(drill.numRight));
     m_scoreValues[1]->setText(numberText(drill.numWrong));
     m_scoreValues[3]->setText(numberText(drill.percentRight));

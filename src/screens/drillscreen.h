@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/tables.h"
 #include "screens/drillscreenspec.h"
 
+#include <QDir>
 #include <QList>
 #include <QSet>
 #include <QSize>
@@ -18,12 +20,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class RandomSource;
 class ScreenHost;
-struct Module1;
+struct DrillState;
 
 // What a drill screen works with; every part outlives the screen.
 struct DrillServices {
-    Module1& module;
+    DrillState& drill;  // shared by every drill screen
+    NameTable& names;
+    ColorTable& colors;
+    RandomSource& random;
+    // Where a screen that rebuilds the tables on opening writes the name and colour lists.
+    QDir programFolder;
     Platform& platform;
     Prompts& prompts;
     ScreenHost& host;
@@ -63,7 +71,11 @@ private:
     [[nodiscard]] int selectedBound() const;
 
     const DrillScreenSpec& m_spec;
-    Module1& m_module;
+    DrillState& m_drill;
+    NameTable& m_names;
+    ColorTable& m_colors;
+    RandomSource& m_random;
+    QDir m_programFolder;
     Platform& m_platform;
     Prompts& m_prompts;
     ScreenHost& m_host;

@@ -1,7 +1,7 @@
 #include "screens/picturestore.h"
 
 #include "data/datafile.h"
-#include "platform/ui.h"
+#include "ui/twips.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -1,39 +1,41 @@
 #include "sound/playsound.h"
 
-#include "data/module1.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
-#include "platform/ui.h"
+#include "ui/appinfo.h"
+
+#include <QDir>
 
 bool isNoPlayer(const QString& playerPath)
 {
     return playerPath == QLatin1String("None") || playerPath == QLatin1String("off");
 }
 
-PlayerCommand playerCommand(const Module1& module, const std::function<bool(const QString&)>& isExecutable)
+PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath, const QDir& programFolder,
+                            const std::function<bool(const QString&)>& isExecutable)
 {
-    const QString& player = module.sound.PlayerPath;
-    const QString soundFile = module.programDir.absolutePath() + QLatin1Char('/') + module.SoundFileName;
+    const QString soundFile = programFolder.absolutePath() + QLatin1Char('/') + SoundFileName;
     // The sound file's path is handed over as one argument, never split at its blanks.
-    return {player + QLatin1String("  ") + soundFile, resolveCommandLine(player, {soundFile}, isExecutable)};
+    return {PlayerPath + QLatin1String("  ") + soundFile, resolveCommandLine(PlayerPath, {soundFile}, isExecutable)};
 }
 
-void PlaySound(Module1& module, Platform& platform, Prompts& prompts)
+void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& programFolder, Platform& platform,
+               Prompts& prompts)
 {
-    if (isNoPlayer(module.sound.PlayerPath))
+    if (isNoPlayer(sound.PlayerPath))
         return;
-    const ResolvedCommand command = playerCommand(module).start;
+    const ResolvedCommand command = playerCommand(SoundFileName, sound.PlayerPath, programFolder).start;
     const bool started = !command.program.isEmpty() &&
                          platform.startDetached(command.program, command.arguments, Platform::WindowStyle::Hidden);
     if (!started)
         prompts.message(kPlayerFailureMessage, kAppTitle);
 }
 
-void playNumberLabel(const QString& numberLabelText, Module1& module, Platform& platform, Prompts& prompts)
+void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& programFolder,
+                     Platform& platform, Prompts& prompts)
 {
     // Right after Start Over the label is empty and would name the file "wav".
     if (numberLabelText.trimmed().isEmpty())
         return;
-    module.SoundFileName = (numberLabelText + QLatin1String(".wav")).mid(1);
-    PlaySound(module, platform, prompts);
+    PlaySound((numberLabelText + QLatin1String(".wav")).mid(1), sound, programFolder, platform, prompts);
 }

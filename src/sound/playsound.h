@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/soundsettings.h"
 #include "platform/commandline.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 
 class Platform;
 class Prompts;
-struct Module1;
+class QDir;
 
 inline const QString kPlayerFailureMessage =
     QStringLiteral("Check the SetUp Program for the proper path to your sound program");
@@ -16,7 +17,7 @@ inline const QString kPlayerFailureMessage =
 // True for the PlayerPath values that mean no playback: exactly "None" or "off".
 [[nodiscard]] bool isNoPlayer(const QString& playerPath);
 
-// How the player is started for SoundFileName.
+// How the player is started for one sound file.
 struct PlayerCommand {
     // The command line as text: PlayerPath, two blanks, then the program folder,
     // "/" and SoundFileName.
@@ -25,14 +26,17 @@ struct PlayerCommand {
     // sound file's path as one argument.
     ResolvedCommand start;
 };
-[[nodiscard]] PlayerCommand playerCommand(const Module1& module,
+[[nodiscard]] PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath,
+                                          const QDir& programFolder,
                                           const std::function<bool(const QString&)>& isExecutable = isExecutableFile);
 
-// Starts the player named by PlayerPath on the file named by SoundFileName, hidden
-// and without waiting for it. When it cannot be started the user is told once and
-// PlaySound returns after the message; nothing else changes.
-void PlaySound(Module1& module, Platform& platform, Prompts& prompts);
+// Starts the player named by PlayerPath on SoundFileName, a file of the program folder,
+// hidden and without waiting for it. When it cannot be started the user is told once
+// and PlaySound returns after the message; nothing else changes.
+void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& programFolder, Platform& platform,
+               Prompts& prompts);
 
 // Click-to-hear: plays the file of the number shown in a drill screen's number
 // label (" 7" plays "7.wav"). An empty label starts nothing.
-void playNumberLabel(const QString& numberLabelText, Module1& module, Platform& platform, Prompts& prompts);
+void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& programFolder,
+                     Platform& platform, Prompts& prompts);

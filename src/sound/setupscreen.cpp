@@ -1,10 +1,12 @@
 #include "sound/setupscreen.h"
 
-#include "data/module1.h"
+#include "data/soundsettings.h"
 #include "platform/prompts.h"
 #include "platform/screenhost.h"
-#include "platform/ui.h"
 #include "sound/playsound.h"
+#include "ui/appinfo.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -19,21 +21,26 @@ namespace {
 constexpr int kLocationCode = 22;
 constexpr int kSoundOffCode = 20;
 
-// The player options in tab order. Positions are inside the frame.
+// The player options in tab order.
 struct PlayerChoice {
     int code;
     const char* caption;
     const char* playerPath;  // nullptr: asked for by the location prompt
-    int left, top, width, height;
+    TwipsBox box;            // inside the frame
 };
 constexpr PlayerChoice kChoices[] = {
-    {2, "XP (Windows Media Player)", "c:\\program files\\windows media player\\wmplayer.exe ", 240, 2880, 2415, 375},
-    {1, "98/2000 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer2.exe ", 240, 2280, 2775,
-     375},
-    {19, "95 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer.exe ", 240, 1800, 2655, 255},
-    {kSoundOffCode, "Sound Off", "off", 240, 360, 2535, 375},
-    {21, "Music Match Juke Box", "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ", 240, 1320, 2655, 375},
-    {kLocationCode, "Location of Music Program", nullptr, 240, 840, 2535, 375},
+    {2, "XP (Windows Media Player)", "c:\\program files\\windows media player\\wmplayer.exe ", {240, 2880, 2415, 375}},
+    {1,
+     "98/2000 (Windows Media Player)",
+     "c:\\program files\\windows media player\\mplayer2.exe ",
+     {240, 2280, 2775, 375}},
+    {19, "95 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer.exe ", {240, 1800, 2655, 255}},
+    {kSoundOffCode, "Sound Off", "off", {240, 360, 2535, 375}},
+    {21,
+     "Music Match Juke Box",
+     "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ",
+     {240, 1320, 2655, 375}},
+    {kLocationCode, "Location of Music Program", nullptr, {240, 840, 2535, 375}},
 };
 
 const PlayerChoice* choiceOf(int code)
@@ -53,9 +60,11 @@ const QString kLocationPrompt =
         .join(QStringLiteral("\r\n\r\n\r\n"));
 }  // namespace
 
-SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, ScreenHost& host, QWidget* parent)
+SetUpScreen::SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& platform, Prompts& prompts,
+                         ScreenHost& host, QWidget* parent)
     : QWidget(parent),
-      m_module(module),
+      m_sound(sound),
+      m_programFolder(std::move(programFolder)),
       m_platform(platform),
       m_prompts(prompts),
       m_host(host),
@@ -65,20 +74,15 @@ SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, 
     setFont(sansFont(8));
     resize(twips(10650), twips(5715));
 
-    auto* title = new QLabel(QStringLiteral("Sound SetUp"), this);
-    title->setObjectName(QStringLiteral("Label1"));
+    auto* title = placed(new QLabel(QStringLiteral("Sound SetUp"), this), "Label1", {4560, 120, 2055, 375});
     title->setFont(sansFont(13.5, true));
-    placeTwips(title, 4560, 120, 2055, 375);
 
-    auto* frame = new QGroupBox(QStringLiteral("Windows Version"), this);
-    frame->setObjectName(QStringLiteral("Frame4"));
-    placeTwips(frame, 4080, 1560, 3135, 3615);
+    auto* frame = placed(new QGroupBox(QStringLiteral("Windows Version"), this), "Frame4", {4080, 1560, 3135, 3615});
 
     QWidget* previous = nullptr;
     for (const PlayerChoice& choice : kChoices) {
-        auto* option = new QRadioButton(QString::fromLatin1(choice.caption), frame);
-        option->setObjectName(QStringLiteral("Option%1").arg(choice.code));
-        placeTwips(option, choice.left, choice.top, choice.width, choice.height);
+        auto* option = placed(new QRadioButton(QString::fromLatin1(choice.caption), frame),
+                              QStringLiteral("Option%1").arg(choice.code), choice.box);
         m_choices->addButton(option, choice.code);
         if (previous)
             setTabOrder(previous, option);
@@ -99,38 +103,32 @@ SetUpScreen::SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, 
             runChoice(code);
     });
 
-    auto* test = new QPushButton(QStringLiteral("Sound Test"), this);
-    test->setObjectName(QStringLiteral("Command1"));
-    test->setAutoDefault(false);
-    placeTwips(test, 4440, 5280, 2055, 495);
+    QPushButton* test = placed(makeButton(this, QStringLiteral("Sound Test")), "Command1", {4440, 5280, 2055, 495});
     setTabOrder(previous, test);
     connect(test, &QPushButton::clicked, this, &SetUpScreen::soundTest);
 
-    auto* help = new QAction(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("mnuHelp"));
+    auto* help = named(new QAction(QStringLiteral("Help"), this), "mnuHelp");
     connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QStringLiteral("frmHelp2")); });
     addAction(help);
-    auto* exit = new QAction(QStringLiteral("Exit"), this);
-    exit->setObjectName(QStringLiteral("mnuExit"));
+    auto* exit = named(new QAction(QStringLiteral("Exit"), this), "mnuExit");
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
     addAction(exit);
 }
 
 void SetUpScreen::load()
 {
-    SoundSettings& sound = m_module.sound;
-    if (const SettingsReadResult read = readSoundSettings(m_module.programDir, sound); !read.ok()) {
+    if (const SettingsReadResult read = readSoundSettings(m_programFolder, m_sound); !read.ok()) {
         m_prompts.message(QStringLiteral("The sound settings could not be read from \"%1\".\n\n%2\n\n"
                                          "The screen shows the sound settings in use now; a sound test answered "
                                          "with Yes saves them in the file again.")
                               .arg(kSoundSettingsFile, read.error),
                           kAppTitle);
     }
-    sound.SavedPlayerPath = sound.PlayerPath;
-    sound.SavedChoiceCode = sound.ChoiceCode;
-    selectChoice(sound.ChoiceCode);
+    m_sound.SavedPlayerPath = m_sound.PlayerPath;
+    m_sound.SavedChoiceCode = m_sound.ChoiceCode;
+    selectChoice(m_sound.ChoiceCode);
     // Whatever the choice action just did, the stored player stays in effect.
-    sound.PlayerPath = sound.SavedPlayerPath;
+    m_sound.PlayerPath = m_sound.SavedPlayerPath;
 }
 
 void SetUpScreen::runChoice(int code)
@@ -142,8 +140,8 @@ void SetUpScreen::runChoice(int code)
         askLocation();
         return;
     }
-    m_module.sound.PlayerPath = QString::fromLatin1(choice->playerPath);
-    m_module.sound.ChoiceCode = code;
+    m_sound.PlayerPath = QString::fromLatin1(choice->playerPath);
+    m_sound.ChoiceCode = code;
     if (code == kSoundOffCode)
         m_prompts.message(QStringLiteral("The Sound is Off"), kAppTitle);
 }
@@ -159,8 +157,8 @@ void SetUpScreen::askLocation()
                           kAppTitle);
         return;
     }
-    m_module.sound.PlayerPath = answer;
-    m_module.sound.ChoiceCode = kLocationCode;
+    m_sound.PlayerPath = answer;
+    m_sound.ChoiceCode = kLocationCode;
 }
 
 void SetUpScreen::selectChoice(int code)
@@ -179,13 +177,11 @@ void SetUpScreen::selectChoice(int code)
 
 void SetUpScreen::soundTest()
 {
-    SoundSettings& sound = m_module.sound;
-    m_module.SoundFileName = QStringLiteral("soundok.wav");
-    PlaySound(m_module, m_platform, m_prompts);
+    PlaySound(QStringLiteral("soundok.wav"), m_sound, m_programFolder, m_platform, m_prompts);
     if (m_prompts.question(QStringLiteral("Did you hear sound?"), kAppTitle) == Prompts::Answer::Yes) {
-        if (const QString error = storeSoundSettings(m_module.programDir, sound); error.isEmpty()) {
-            sound.SavedPlayerPath = sound.PlayerPath;
-            sound.SavedChoiceCode = sound.ChoiceCode;
+        if (const QString error = storeSoundSettings(m_programFolder, m_sound); error.isEmpty()) {
+            m_sound.SavedPlayerPath = m_sound.PlayerPath;
+            m_sound.SavedChoiceCode = m_sound.ChoiceCode;
         } else {
             m_prompts.message(QStringLiteral("The sound settings could not be saved in \"%1\": %2\n\n"
                                              "The choice stays in effect until Tallybird ends.")
@@ -193,8 +189,8 @@ void SetUpScreen::soundTest()
                               kAppTitle);
         }
     } else {
-        sound.PlayerPath = sound.SavedPlayerPath;
-        sound.ChoiceCode = sound.SavedChoiceCode;
+        m_sound.PlayerPath = m_sound.SavedPlayerPath;
+        m_sound.ChoiceCode = m_sound.SavedChoiceCode;
     }
-    selectChoice(sound.ChoiceCode);
+    selectChoice(m_sound.ChoiceCode);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QDir>
 #include <QWidget>
 
 class Platform;
 class Prompts;
 class QButtonGroup;
 class ScreenHost;
-struct Module1;
+struct SoundSettings;
 
 // frmSetUp: chooses the player that speaks the numbers, tries it with a test sound
 // and keeps the choice once the user says the sound was heard. A choice takes effect
@@ -14,7 +15,10 @@ struct Module1;
 class SetUpScreen final : public QWidget {
     Q_OBJECT
 public:
-    SetUpScreen(Module1& module, Platform& platform, Prompts& prompts, ScreenHost& host, QWidget* parent = nullptr);
+    // `sound` is the run's sound settings, changed in place; the settings file and the
+    // test sound lie in `programFolder`.
+    SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& platform, Prompts& prompts, ScreenHost& host,
+                QWidget* parent = nullptr);
 
     // The load, run once each time the screen opens: reads the stored choice and
     // shows it selected, running its choice action (which may prompt).
@@ -26,7 +30,8 @@ private:
     void selectChoice(int code);
     void soundTest();
 
-    Module1& m_module;
+    SoundSettings& m_sound;
+    QDir m_programFolder;
     Platform& m_platform;
     Prompts& m_prompts;
     ScreenHost& m_host;

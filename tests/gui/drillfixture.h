@@ -33,7 +33,15 @@ struct DrillFixture {
             module.colors[static_cast<std::size_t>(k)] = pictures[k];
 
         store = new PictureStore(module.programDir, &window);
-        const DrillServices services{module, platform, prompts, window, *store};
+        const DrillServices services{.drill = module.drill,
+                                     .names = module.names,
+                                     .colors = module.colors,
+                                     .random = module.random,
+                                     .programFolder = module.programDir,
+                                     .platform = platform,
+                                     .prompts = prompts,
+                                     .host = window,
+                                     .pictures = *store};
         for (const DrillScreenSpec& spec : drillScreenSpecs()) {
             window.registerScreen(QLatin1String(spec.name), [this, &spec, services] {
                 auto hear = [this](const QString& text) { heard.append(text); };

@@ -1,5 +1,5 @@
 #include "infohost.h"
-#include "platform/ui.h"
+#include "ui/twips.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 // they show, and the fallbacks when the colour file names no picture.
 #include "drillfixture.h"
 
-#include "platform/ui.h"
+#include "ui/twips.h"
 
 namespace {
 QList<QLabel*> cells(QWidget* screen)

@@ -3,7 +3,7 @@
 #include "drillfixture.h"
 
 #include "app/screencatalog.h"
-#include "platform/ui.h"
+#include "ui/twips.h"
 
 #include <QAccessible>
 #include <QAction>

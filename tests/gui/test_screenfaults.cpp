@@ -9,8 +9,8 @@
 #include "data/module1.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
-#include "platform/ui.h"
 #include "support/scratchmount.h"
+#include "ui/appinfo.h"
 
 #include <QAction>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
 #include "fakes/fakescreenhost.h"
-#include "platform/ui.h"
 #include "sound/playsound.h"
 #include "sound/setupscreen.h"
 #include "support/testfiles.h"
+#include "ui/twips.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -46,7 +46,7 @@ struct Fixture {
     [[nodiscard]] QByteArray settingsBytes() const { return readFileBytes(settingsPath()); }
     SetUpScreen& open()
     {
-        screen = std::make_unique<SetUpScreen>(module, platform, prompts, host);
+        screen = std::make_unique<SetUpScreen>(module.sound, module.programDir, platform, prompts, host);
         screen->setObjectName(QStringLiteral("frmSetUp"));
         screen->load();
         return *screen;
@@ -116,7 +116,7 @@ private slots:
 void TestSetUpScreen::layoutAndMenu()
 {
     Fixture f(std::nullopt);
-    SetUpScreen screen(f.module, f.platform, f.prompts, f.host);
+    SetUpScreen screen(f.module.sound, f.module.programDir, f.platform, f.prompts, f.host);
     QCOMPARE(screen.windowTitle(), QStringLiteral("SetUp"));
     QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Sound SetUp"));
     auto* frame = screen.findChild<QGroupBox*>(QStringLiteral("Frame4"));
@@ -202,7 +202,6 @@ void TestSetUpScreen::chooseThenYesStores()
 
     f.prompts.shown.clear();
     f.soundTest(Prompts::Answer::Yes);
-    QCOMPARE(f.module.SoundFileName, QStringLiteral("soundok.wav"));
     if (code == 20) {
         QVERIFY(f.platform.starts.isEmpty());
     } else {
@@ -441,9 +440,9 @@ void TestSetUpScreen::exitWithoutTestWritesNothingButChoiceTakesEffect()
     QCOMPARE(f.host.closed, QStringList{QStringLiteral("frmSetUp")});
     QCOMPARE(f.settingsBytes(), kXpFile);
 
-    playNumberLabel(QStringLiteral(" 7"), f.module, f.platform, f.prompts);
+    playNumberLabel(QStringLiteral(" 7"), f.module.sound, f.module.programDir, f.platform, f.prompts);
     QCOMPARE(f.platform.starts.size(), 1);
-    QCOMPARE(playerCommand(f.module).text,
+    QCOMPARE(playerCommand(QStringLiteral("7.wav"), f.module.sound.PlayerPath, f.module.programDir).text,
              QStringLiteral("/opt/new player --quiet  ") + f.dir.path() + QStringLiteral("/7.wav"));
 }
 

@@ -1,5 +1,4 @@
 // PlaySound and click-to-hear: what is started, and what the user is told.
-#include "data/module1.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
 #include "platform/qtplatform.h"
@@ -42,11 +41,8 @@ void TestPlaySound::commandLineText()
     QFETCH(QString, playerPath);
     QFETCH(QString, start);
     QTemporaryDir dir;
-    Module1 module{QDir(dir.path())};
-    module.sound.PlayerPath = playerPath;
-    module.SoundFileName = QStringLiteral("7.wav");
 
-    const PlayerCommand command = playerCommand(module);
+    const PlayerCommand command = playerCommand(QStringLiteral("7.wav"), playerPath, QDir(dir.path()));
     QCOMPARE(command.text, start + dir.path() + QStringLiteral("/7.wav"));
     QCOMPARE(command.start.arguments.last(), dir.path() + QStringLiteral("/7.wav"));
 }
@@ -67,14 +63,13 @@ void TestPlaySound::noPlayerValues()
     QFETCH(QString, playerPath);
     QFETCH(bool, tried);
     QTemporaryDir dir;
-    Module1 module{QDir(dir.path())};
-    module.sound.PlayerPath = playerPath;
-    module.SoundFileName = QStringLiteral("7.wav");
+    SoundSettings sound;
+    sound.PlayerPath = playerPath;
     FakePlatform platform;
     platform.startSucceeds = false;
     FakePrompts prompts;
 
-    PlaySound(module, platform, prompts);
+    PlaySound(QStringLiteral("7.wav"), sound, QDir(dir.path()), platform, prompts);
     QCOMPARE(platform.starts.size(), tried ? 1 : 0);
     QCOMPARE(prompts.shown.size(), tried ? 1 : 0);
 }
@@ -82,29 +77,28 @@ void TestPlaySound::noPlayerValues()
 void TestPlaySound::failedStartToldOncePerClick()
 {
     QTemporaryDir dir;
-    Module1 module{QDir(dir.path())};
-    module.sound.PlayerPath = QStringLiteral("/no/such/player ");
-    module.drill.currentNumber = 7;
+    const QDir folder(dir.path());
+    SoundSettings sound;
+    sound.PlayerPath = QStringLiteral("/no/such/player ");
     FakePlatform platform;
     platform.startSucceeds = false;
     FakePrompts prompts;
 
-    playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
+    playNumberLabel(QStringLiteral(" 7"), sound, folder, platform, prompts);
     QCOMPARE(prompts.shown.size(), 1);
     QCOMPARE(prompts.shown[0].kind, FakePrompts::Shown::Kind::Message);
     QCOMPARE(prompts.shown[0].text,
              QStringLiteral("Check the SetUp Program for the proper path to your sound program"));
     QCOMPARE(prompts.shown[0].title, QStringLiteral("Tallybird"));
 
-    playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
+    playNumberLabel(QStringLiteral(" 7"), sound, folder, platform, prompts);
     QCOMPARE(prompts.shown.size(), 2);
     QCOMPARE(platform.starts.size(), 2);
-    QCOMPARE(module.sound.PlayerPath, QStringLiteral("/no/such/player "));
-    QCOMPARE(module.drill.currentNumber, 7);
+    QCOMPARE(sound.PlayerPath, QStringLiteral("/no/such/player "));
 
     // Nothing at all to start is the same failure, told the same way.
-    module.sound.PlayerPath.clear();
-    PlaySound(module, platform, prompts);
+    sound.PlayerPath.clear();
+    PlaySound(QStringLiteral("7.wav"), sound, folder, platform, prompts);
     QCOMPARE(platform.starts.size(), 2);
     QCOMPARE(prompts.messages().last(), kPlayerFailureMessage);
 }
@@ -116,12 +110,12 @@ void TestPlaySound::startsHiddenWithSoundPathAsOneArgument()
     QVERIFY(QDir().mkpath(folder));
     const QString player = folder + QStringLiteral("/media player");
     QVERIFY(writeExecutable(player, "#!/bin/sh\n"));
-    Module1 module{QDir(folder)};
-    module.sound.PlayerPath = player + QStringLiteral(" --quiet ");
+    SoundSettings sound;
+    sound.PlayerPath = player + QStringLiteral(" --quiet ");
     FakePlatform platform;
     FakePrompts prompts;
 
-    playNumberLabel(QStringLiteral(" 42"), module, platform, prompts);
+    playNumberLabel(QStringLiteral(" 42"), sound, QDir(folder), platform, prompts);
     QCOMPARE(platform.starts.size(), 1);
     QCOMPARE(platform.starts[0].program, player);
     QCOMPARE(platform.starts[0].arguments,
@@ -145,18 +139,15 @@ void TestPlaySound::numberLabel()
     QFETCH(QString, label);
     QFETCH(QString, soundFile);
     QTemporaryDir dir;
-    Module1 module{QDir(dir.path())};
-    module.sound.PlayerPath = QStringLiteral("/usr/bin/player");
-    module.SoundFileName = QStringLiteral("before.wav");
+    SoundSettings sound;
+    sound.PlayerPath = QStringLiteral("/usr/bin/player");
     FakePlatform platform;
     FakePrompts prompts;
 
-    playNumberLabel(label, module, platform, prompts);
+    playNumberLabel(label, sound, QDir(dir.path()), platform, prompts);
     if (soundFile.isEmpty()) {
         QVERIFY(platform.starts.isEmpty());
-        QCOMPARE(module.SoundFileName, QStringLiteral("before.wav"));
     } else {
-        QCOMPARE(module.SoundFileName, soundFile);
         QCOMPARE(platform.starts.size(), 1);
         QCOMPARE(platform.starts[0].arguments, QStringList{dir.path() + QLatin1Char('/') + soundFile});
     }
@@ -174,19 +165,19 @@ void TestPlaySound::realDetachedPlayerReceivesArguments()
     QVERIFY(writeExecutable(
         player,
         QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(received).toUtf8()));
-    Module1 module{QDir(folder)};
-    module.sound.PlayerPath = player + QStringLiteral(" --from tallybird ");
+    SoundSettings sound;
+    sound.PlayerPath = player + QStringLiteral(" --from tallybird ");
     QtPlatform platform;
     FakePrompts prompts;
 
-    playNumberLabel(QStringLiteral(" 7"), module, platform, prompts);
+    playNumberLabel(QStringLiteral(" 7"), sound, QDir(folder), platform, prompts);
     QVERIFY(prompts.shown.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(received), 10000);
     QCOMPARE(QString::fromUtf8(readFileBytes(received)),
              QStringLiteral("--from\ntallybird\n") + folder + QStringLiteral("/7.wav\n"));
 
-    module.sound.PlayerPath = folder + QStringLiteral("/missing player ");
-    PlaySound(module, platform, prompts);
+    sound.PlayerPath = folder + QStringLiteral("/missing player ");
+    PlaySound(QStringLiteral("7.wav"), sound, QDir(folder), platform, prompts);
     QCOMPARE(prompts.messages(), QStringList{kPlayerFailureMessage});
 }
 

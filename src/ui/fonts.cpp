@@ -1,8 +1,7 @@
-#include "platform/ui.h"
+#include "ui/fonts.h"
 
 #include <QFontDatabase>
-#include <QPalette>
-#include <QWidget>
+#include <QStringList>
 
 namespace {
 // Sizes in points are taken at 96 DPI, like the twips layout, so text keeps its
@@ -12,16 +11,6 @@ int pixelsForPoints(qreal points)
     return qMax(1, qRound(points * 96.0 / 72.0));
 }
 }  // namespace
-
-QString versionLine()
-{
-    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
-}
-
-void placeTwips(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsRect(left, top, width, height));
-}
 
 QFont sansFont(qreal pointSize, bool bold)
 {
@@ -49,20 +38,4 @@ void registerFontSubstitutes()
     if (!families.contains(QStringLiteral("Times New Roman")))
         QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                    {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-}
-
-void setBackground(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
 }
