@@ -17,6 +17,24 @@ bool writeIfMissing(const QDir& folder, const QString& name, const QByteArray& c
         return true;
     return writeProgramFile(folder, name, content);
 }
+
+// Through the set-up screen's own store, so that a player path that needs quoting
+// (a comma, a leading blank) reads back whole, and one the file cannot hold is refused.
+// A detected player is a typed location (code 22); without one the sound is off.
+bool writeSoundSettingsIfMissing(const QDir& folder, const QString& player)
+{
+    const QString path = resolveFile(folder, kSoundSettingsFile);
+    if (QFile::exists(path))
+        return true;
+    SoundSettings settings;
+    settings.PlayerPath = player.isEmpty() ? QStringLiteral("None") : player;
+    settings.ChoiceCode = player.isEmpty() ? 20 : 22;
+    if (const QString error = storeSoundSettings(folder, settings); !error.isEmpty()) {
+        QTextStream(stderr) << "cannot write " << path << ": " << error << '\n';
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -37,13 +55,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QString player = args.size() > 3 ? args[3] : QString();
-    // A detected player is a typed location (code 22); without one the sound is off.
-    const QStringList sound = player.isEmpty() ? QStringList{QStringLiteral("None"), QStringLiteral(" 20 ")}
-                                               : QStringList{player, QStringLiteral(" 22 ")};
 
     bool ok = writeIfMissing(folder, QStringLiteral("agree.dat"), writeLines({QStringLiteral("no")}));
     ok &= writeIfMissing(folder, QStringLiteral("license.txt"), license.readAll());
     ok &= writeIfMissing(folder, QStringLiteral("numbers.dat"), writeLines(builtinNames()));
-    ok &= writeIfMissing(folder, kSoundSettingsFile, writeLines(sound));
+    ok &= writeSoundSettingsIfMissing(folder, player);
     return ok ? 0 : 1;
 }

@@ -1,29 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, only those
-# that are missing. Quiet when everything is there.
+# Installs the Debian packages that are missing, only those. Quiet when everything is there.
+#   deps.sh run    what building and running the program need (make run)
+#   deps.sh test   that, and what the tests, the benchmarks and the package need (make test)
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   fonts-liberation2
   # The build's speech engine and the tool that trims its files; the build falls
   # back to espeak-ng only where flite cannot be installed.
   flite sox
+  # The players the program's own player script tries.
   pulseaudio-utils alsa-utils
-  # Tests and benchmarks only, not the build: the speech recogniser that checks
-  # the voices, the sound server the click-to-sound benchmark plays through, and
-  # the other two speech engines the voice benchmark compares.
+)
+
+test_packages=(
+  # The speech recogniser that checks the voices, the sound server the
+  # click-to-sound benchmark plays through, and the other two speech engines the
+  # voice benchmark compares.
   pocketsphinx pocketsphinx-en-us
   pulseaudio
   espeak-ng festival festvox-us-slt-hts
+  # Real windows on a virtual display, driven through the accessibility tree.
   xvfb xauth xdotool imagemagick
   dbus dbus-x11 at-spi2-core python3-pyatspi
+  # Sanitizers and fuzzing, the Windows cross-compile check, the format check.
   clang-14 libclang-rt-14-dev
   g++-mingw-w64-x86-64
   clang-format-14
   libbenchmark-dev hyperfine
+  # The Debian package and the checks of it and of the desktop files.
+  debhelper dpkg-dev lintian desktop-file-utils appstream
 )
+
+case "${1:-}" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+  echo "usage: $0 run|test" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,19 @@
 #include "info/emblem.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 QImage tallybirdEmblem()
 {
-    QImage image(83, 71, QImage::Format_RGB888);
-    image.fill(QColor(192, 192, 192));
+    QImage image(kEmblemSize, QImage::Format_RGB888);
+    image.fill(kEmblemBackground);
     QPainter painter(&image);
+    drawEmblemFigures(painter);
+    return image;
+}
+
+void drawEmblemFigures(QPainter& painter)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor outline(64, 40, 0);
 
@@ -40,6 +46,5 @@ QImage tallybirdEmblem()
     for (int i = 0; i < 4; ++i)
         painter.drawLine(QPointF(62 + 5 * i, 40), QPointF(62 + 5 * i, 64));
     painter.drawLine(QPointF(57, 60), QPointF(81, 44));
-    painter.end();
-    return image;
+    painter.restore();
 }

@@ -1,0 +1,86 @@
+// The build tool that writes a fresh program folder's installation files, above all
+// the first sound settings: written through the set-up screen's store, so that any
+// player location the build passes reads back whole.
+#include "data/soundsettings.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+int runTool(const QString& folder, const QString& player)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    tool.start(QStringLiteral(TALLYBIRD_INSTALLFILES_TOOL), {folder, QStringLiteral(TALLYBIRD_LICENSE_SOURCE), player});
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return tool.exitCode();
+}
+}  // namespace
+
+class InstallFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstSoundSettingsReadBackWhole_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("expectedPath");
+        QTest::addColumn<int>("expectedCode");
+        QTest::newRow("found by name") << "tallybird-play"
+                                       << "tallybird-play" << 22;
+        QTest::newRow("a comma in the folder") << "/opt/a,b/tallybird-play"
+                                               << "/opt/a,b/tallybird-play" << 22;
+        QTest::newRow("a folder starting with a blank") << " /media/stick/tallybird-play"
+                                                        << " /media/stick/tallybird-play" << 22;
+        QTest::newRow("no player installed") << ""
+                                             << "None" << 20;
+    }
+    void firstSoundSettingsReadBackWhole()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, expectedPath);
+        QFETCH(int, expectedCode);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QCOMPARE(runTool(folder.path(), player), 0);
+
+        SoundSettings read;
+        QVERIFY(readSoundSettings(QDir(folder.path()), read).ok());
+        QCOMPARE(read.PlayerPath, expectedPath);
+        QCOMPARE(read.ChoiceCode, expectedCode);
+        // The start-up read takes the same first value.
+        SoundSettings startup;
+        QVERIFY(readPlayerPath(QDir(folder.path()), startup).ok());
+        QCOMPARE(startup.PlayerPath, expectedPath);
+    }
+
+    void refusesALocationTheFileCannotHold()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QCOMPARE(runTool(folder.path(), QStringLiteral("/opt/\"quoted\"/tallybird-play")), 1);
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath(kSoundSettingsFile)));
+    }
+
+    // A learner's agreement, name list and sound settings survive a rebuild.
+    void keepsFilesThatExist()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        const QByteArray settings = "off\r\n 20 \r\n";
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("Version.dat")), settings));
+        QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("agree.dat")), "yes\r\n"));
+        QCOMPARE(runTool(folder.path(), QStringLiteral("tallybird-play")), 0);
+        QCOMPARE(readFileBytes(dir.filePath(QStringLiteral("Version.dat"))), settings);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("version.dat"))));
+        QCOMPARE(readFileBytes(dir.filePath(QStringLiteral("agree.dat"))), QByteArray("yes\r\n"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("numbers.dat"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(InstallFilesTest)
+#include "test_installfiles.moc"
