@@ -29,8 +29,8 @@ bool writeSoundSettingsIfMissing(const QDir& folder, const QString& player)
     SoundSettings settings;
     settings.PlayerPath = player.isEmpty() ? QStringLiteral("None") : player;
     settings.ChoiceCode = player.isEmpty() ? 20 : 22;
-    if (const QString error = storeSoundSettings(folder, settings); !error.isEmpty()) {
-        QTextStream(stderr) << "cannot write " << path << ": " << error << '\n';
+    if (const auto error = storeSoundSettings(folder, settings)) {
+        QTextStream(stderr) << "cannot write " << error->file << ": " << error->problem << '\n';
         return false;
     }
     return true;

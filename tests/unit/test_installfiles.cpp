@@ -47,14 +47,14 @@ private slots:
         QVERIFY(folder.isValid());
         QCOMPARE(runTool(folder.path(), player), 0);
 
-        SoundSettings read;
-        QVERIFY(readSoundSettings(QDir(folder.path()), read).ok());
-        QCOMPARE(read.PlayerPath, expectedPath);
-        QCOMPARE(read.ChoiceCode, expectedCode);
+        const auto read = readSoundSettings(QDir(folder.path()));
+        QVERIFY(read.ok());
+        QCOMPARE(read->PlayerPath, expectedPath);
+        QCOMPARE(read->ChoiceCode, expectedCode);
         // The start-up read takes the same first value.
-        SoundSettings startup;
-        QVERIFY(readPlayerPath(QDir(folder.path()), startup).ok());
-        QCOMPARE(startup.PlayerPath, expectedPath);
+        const auto startup = readPlayerPath(QDir(folder.path()));
+        QVERIFY(startup.ok());
+        QCOMPARE(*startup, expectedPath);
     }
 
     void refusesALocationTheFileCannotHold()
