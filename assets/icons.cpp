@@ -2,13 +2,14 @@
 // sharp rather than one picture scaled: FOLDER/NxN/apps/NAME.png for each size N.
 // usage: tallybird-icons FOLDER NAME SIZE...
 #include "info/emblem.h"
-#include "toolfiles.h"
+#include "toolimages.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QRectF>
 #include <QTextStream>
+
+#include <limits>
 
 namespace {
 // Where the emblem's figures lie inside the emblem, found by drawing them large on
@@ -61,39 +62,27 @@ QImage icon(int side, const QRectF& figures)
     painter.end();
     return image;
 }
-
-bool write(const QDir& folder, const QString& name, const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        QTextStream(stderr) << "cannot encode " << name << '\n';
-        return false;
-    }
-    return writeProgramFile(folder, name, bytes);
-}
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 4) {
-        QTextStream(stderr) << "usage: tallybird-icons FOLDER NAME SIZE...\n";
-        return 2;
-    }
+    const ToolCall call = startTool("tallybird-icons FOLDER NAME SIZE...", 3, std::numeric_limits<qsizetype>::max());
+    if (call.status != 0)
+        return call.status;
+    const QString& name = call.arguments[1];
     const QRectF figures = figureBounds();
     bool ok = true;
-    for (const QString& sizeText : args.mid(3)) {
+    for (const QString& sizeText : call.arguments.mid(2)) {
         bool isNumber = false;
         const int side = sizeText.toInt(&isNumber);
         if (!isNumber || side < 16) {
             QTextStream(stderr) << "not an icon size: " << sizeText << '\n';
             return 2;
         }
-        const QDir folder(QStringLiteral("%1/%2x%2/apps").arg(args[1]).arg(side));
-        ok = ok && makeProgramFolder(folder) && write(folder, args[2] + QStringLiteral(".png"), icon(side, figures));
+        const QDir folder(call.folder.filePath(QStringLiteral("%1x%1/apps").arg(side)));
+        ok = ok && makeProgramFolder(folder) &&
+             writeImageFile(folder, name + QStringLiteral(".png"), icon(side, figures), "PNG");
     }
     return ok ? 0 : 1;
 }

@@ -40,25 +40,20 @@ bool writeSoundSettingsIfMissing(const QDir& folder, const QString& player)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 3) {
-        QTextStream(stderr) << "usage: tallybird-installfiles FOLDER LICENSE-SOURCE [PLAYER]\n";
-        return 2;
-    }
-    const QDir folder(args[1]);
-    if (!makeProgramFolder(folder))
-        return 1;
+    const ToolCall call = startTool("tallybird-installfiles FOLDER LICENSE-SOURCE [PLAYER]", 2, 3);
+    if (call.status != 0)
+        return call.status;
 
-    QFile license(args[2]);
+    QFile license(call.arguments[1]);
     if (!license.open(QIODevice::ReadOnly)) {
-        QTextStream(stderr) << "cannot read " << args[2] << '\n';
+        QTextStream(stderr) << "cannot read " << call.arguments[1] << '\n';
         return 1;
     }
-    const QString player = args.size() > 3 ? args[3] : QString();
+    const QString player = call.arguments.value(2);
 
-    bool ok = writeIfMissing(folder, QStringLiteral("agree.dat"), writeLines({QStringLiteral("no")}));
-    ok &= writeIfMissing(folder, QStringLiteral("license.txt"), license.readAll());
-    ok &= writeIfMissing(folder, QStringLiteral("numbers.dat"), writeLines(builtinNames()));
-    ok &= writeSoundSettingsIfMissing(folder, player);
+    bool ok = writeIfMissing(call.folder, QStringLiteral("agree.dat"), writeLines({QStringLiteral("no")}));
+    ok &= writeIfMissing(call.folder, QStringLiteral("license.txt"), license.readAll());
+    ok &= writeIfMissing(call.folder, QStringLiteral("numbers.dat"), writeLines(builtinNames()));
+    ok &= writeSoundSettingsIfMissing(call.folder, player);
     return ok ? 0 : 1;
 }

@@ -1,15 +1,13 @@
 // Draws the pictures of the drill screens into a program folder: the right and
 // wrong answer faces and one counting object per colour of the counting panel.
 // usage: tallybird-pictures FOLDER
-#include "toolfiles.h"
+#include "toolimages.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextStream>
 
 namespace {
 constexpr int kFaceSide = 64;   // Picture1 is 975 twips, 65 pixels
@@ -97,31 +95,19 @@ QImage face(bool happy)
 
 bool write(const QDir& folder, const QString& name, const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP")) {
-        QTextStream(stderr) << "cannot encode " << name << '\n';
-        return false;
-    }
-    return writeProgramFile(folder, name, bytes);
+    return writeImageFile(folder, name, image, "BMP");
 }
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: tallybird-pictures FOLDER\n";
-        return 2;
-    }
-    const QDir folder(args[1]);
-    if (!makeProgramFolder(folder))
-        return 1;
-    bool ok = write(folder, QStringLiteral("gsmile.bmp"), face(true));
-    ok &= write(folder, QStringLiteral("bsmile.bmp"), face(false));
+    const ToolCall call = startTool("tallybird-pictures FOLDER", 1, 1);
+    if (call.status != 0)
+        return call.status;
+    bool ok = write(call.folder, QStringLiteral("gsmile.bmp"), face(true));
+    ok &= write(call.folder, QStringLiteral("bsmile.bmp"), face(false));
     for (const CountingColour& colour : kCountingColours)
-        ok &= write(folder, QLatin1String(colour.file), countingObject(colour));
+        ok &= write(call.folder, QLatin1String(colour.file), countingObject(colour));
     return ok ? 0 : 1;
 }

@@ -4,7 +4,9 @@
 // went wrong, so a failed build names the file.
 #include "data/datafile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 #include <QTextStream>
 
 // Makes the program folder when it does not exist yet.
@@ -24,4 +26,31 @@
         return false;
     }
     return true;
+}
+
+// How a tool was called: its arguments after its own name, and its output folder,
+// the first of them, made when missing. `status` is 0 when the tool can go on, else
+// the exit status to end with: 2 for a call that does not fit the usage, 1 for a
+// folder that cannot be made; standard error says which.
+struct ToolCall {
+    QStringList arguments;
+    QDir folder;
+    int status = 0;
+};
+
+// Checks the call (from `least` to `most` arguments) against the usage and makes
+// the output folder. Needs the tool's QCoreApplication.
+[[nodiscard]] inline ToolCall startTool(const char* usage, qsizetype least, qsizetype most)
+{
+    ToolCall call;
+    call.arguments = QCoreApplication::arguments().mid(1);
+    if (call.arguments.size() < least || call.arguments.size() > most) {
+        QTextStream(stderr) << "usage: " << usage << '\n';
+        call.status = 2;
+        return call;
+    }
+    call.folder = QDir(call.arguments.front());
+    if (!makeProgramFolder(call.folder))
+        call.status = 1;
+    return call;
 }

@@ -24,22 +24,17 @@ bool writeIfChanged(const QDir& folder, const QString& name, const QString& text
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        QTextStream(stderr) << "usage: tallybird-voicetexts FOLDER\n";
-        return 2;
-    }
     const QStringList& names = builtinNames();
     if (names.size() != kNumbers) {
         QTextStream(stderr) << "expected " << kNumbers << " built-in names, found " << names.size() << '\n';
         return 1;
     }
-    const QDir folder(args[1]);
-    if (!makeProgramFolder(folder))
-        return 1;
+    const ToolCall call = startTool("tallybird-voicetexts FOLDER", 1, 1);
+    if (call.status != 0)
+        return call.status;
     for (int n = 0; n < kNumbers; ++n) {
-        if (!writeIfChanged(folder, QStringLiteral("%1.txt").arg(n), names[n]))
+        if (!writeIfChanged(call.folder, QStringLiteral("%1.txt").arg(n), names[n]))
             return 1;
     }
-    return writeIfChanged(folder, QStringLiteral("soundok.txt"), QStringLiteral("The sound works.")) ? 0 : 1;
+    return writeIfChanged(call.folder, QStringLiteral("soundok.txt"), QStringLiteral("The sound works.")) ? 0 : 1;
 }

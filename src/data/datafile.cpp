@@ -73,3 +73,11 @@ Expected<QStringList> readEntries(const QDir& folder, const QString& name, int c
     }
     return entries;
 }
+
+Expected<QString> readFirstEntry(const QDir& folder, const QString& name)
+{
+    Expected<QStringList> read = readEntries(folder, name, 1);
+    if (!read)
+        return read.error();
+    return read->front();
+}

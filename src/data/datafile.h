@@ -23,3 +23,5 @@
 
 // The first `count` entries of a data file by the field rules; fewer is an error.
 [[nodiscard]] Expected<QStringList> readEntries(const QDir& folder, const QString& name, int count);
+// The first entry of a data file by the field rules; an empty file is an error.
+[[nodiscard]] Expected<QString> readFirstEntry(const QDir& folder, const QString& name);

@@ -5,10 +5,7 @@
 
 Expected<QString> readPlayerPath(const QDir& folder)
 {
-    Expected<QStringList> read = readEntries(folder, kSoundSettingsFile, 1);
-    if (!read)
-        return read.error();
-    return read->front();
+    return readFirstEntry(folder, kSoundSettingsFile);
 }
 
 Expected<SoundSettings> readSoundSettings(const QDir& folder)

@@ -11,10 +11,7 @@ QString startupFailureMessage(const FileError& error)
 
 Expected<QString> readAgreementFlag(const QDir& folder)
 {
-    Expected<QStringList> read = readEntries(folder, kAgreementFile, 1);
-    if (!read)
-        return read.error();
-    return read->front();
+    return readFirstEntry(folder, kAgreementFile);
 }
 
 Expected<QString> readLicenseText(const QDir& folder)

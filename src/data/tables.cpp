@@ -45,16 +45,18 @@ std::optional<FileError> regenerateTables(const QDir& folder, NameTable& names, 
         return error;
     };
 
-    if (auto error = replaceFile(folder, kNameFile, writeLines(builtinNames())))
-        return fallBack(*error);
-    const Expected<QStringList> nameEntries = readEntries(folder, kNameFile, kNameCount);
+    // Writes a list anew and reads back the entries it must hold.
+    auto rewrite = [&folder](const QString& file, const QStringList& list, int count) -> Expected<QStringList> {
+        if (auto error = replaceFile(folder, file, writeLines(list)))
+            return *error;
+        return readEntries(folder, file, count);
+    };
+
+    const Expected<QStringList> nameEntries = rewrite(kNameFile, builtinNames(), kNameCount);
     if (!nameEntries)
         return fallBack(nameEntries.error());
     copyInto(names, *nameEntries);
-
-    if (auto error = replaceFile(folder, kColorFile, writeLines(builtinPictures())))
-        return fallBack(*error);
-    const Expected<QStringList> colorEntries = readEntries(folder, kColorFile, kColorCount);
+    const Expected<QStringList> colorEntries = rewrite(kColorFile, builtinPictures(), kColorCount);
     if (!colorEntries)
         return fallBack(colorEntries.error());
     copyInto(colors, *colorEntries);
