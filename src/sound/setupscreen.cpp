@@ -154,9 +154,13 @@ void SetUpScreen::askLocation()
     const QString answer = m_prompts.input(kLocationPrompt, kLocationTitle);
     if (answer.isEmpty())
         return;
-    if (!isStorablePlayerPath(answer)) {
-        m_prompts.message(QStringLiteral("The location of the music player cannot hold a double quote (\").\n\n"
-                                         "Type the location without quotes; blanks in it need none."),
+    if (const auto part = unstorablePart(answer)) {
+        m_prompts.message(*part == UnstorablePlayerPath::DoubleQuote
+                              ? QStringLiteral("The location of the music player cannot hold a double quote (\").\n\n"
+                                               "Type the location without quotes; blanks in it need none.")
+                              : QStringLiteral("The location of the music player cannot hold a line end.\n\n"
+                                               "Type the location on one line, without pressing Enter in it or "
+                                               "pasting a line break."),
                           kAppTitle);
         return;
     }

@@ -338,6 +338,15 @@ void TestSetUpScreen::locationAnswers_data()
         << QStringList{QStringLiteral("The location of the music player cannot hold a double quote (\").\n\n"
                                       "Type the location without quotes; blanks in it need none.")}
         << kXpFile << 2;
+    const QStringList lineEndRefused{
+        QStringLiteral("The location of the music player cannot hold a line end.\n\n"
+                       "Type the location on one line, without pressing Enter in it or pasting a line break.")};
+    QTest::newRow("pasted with a line end refused")
+        << QStringLiteral("/usr/bin/paplay\r\n") << kXp << lineEndRefused << kXpFile << 2;
+    QTest::newRow("LF inside refused") << QStringLiteral("/usr/bin\n/paplay") << kXp << lineEndRefused << kXpFile << 2;
+    QTest::newRow("CR alone refused") << QStringLiteral("/usr/bin/paplay\r") << kXp << lineEndRefused << kXpFile << 2;
+    QTest::newRow("leading blank kept by quoting") << QStringLiteral(" /opt/player") << QStringLiteral(" /opt/player")
+                                                   << QStringList{} << QByteArray("\" /opt/player\"\r\n 22 \r\n") << 22;
     QTest::newRow("comma kept whole") << QStringLiteral("/opt/a,b/play") << QStringLiteral("/opt/a,b/play")
                                       << QStringList{} << QByteArray("\"/opt/a,b/play\"\r\n 22 \r\n") << 22;
 }

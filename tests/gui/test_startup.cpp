@@ -11,6 +11,7 @@
 #include "ui/screenhost.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -54,6 +55,7 @@ private slots:
     void agreementFlag_data();
     void agreementFlag();
     void licenseTextIsShownLineByLine();
+    void tabMovesFocusAlongTheAgreement();
     void nextWithoutAcceptanceEndsAndKeepsFlag_data();
     void nextWithoutAcceptanceEndsAndKeepsFlag();
     void acceptanceWritesYesAndOpensMainWindow();
@@ -123,6 +125,44 @@ void TestStartup::licenseTextIsShownLineByLine()
     raw = readLicenseText(QDir(folder.dir.path()));
     QVERIFY(raw);
     QCOMPARE(*raw, QString());  // an empty licence is an empty box, not an error
+}
+
+void TestStartup::tabMovesFocusAlongTheAgreement()
+{
+    Folder folder;
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    AgreeScreen* agree = program.agreeScreen();
+    agree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(agree));
+    auto* text = agree->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QCOMPARE(QApplication::focusWidget(), text);
+    const QString shown = text->toPlainText();
+
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    const QStringList order{"Text1", "Option1", "Option2", "Command1", "Command2", "Text1"};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), order[i]);
+    }
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), order[i]);
+    }
+    // From the box, Shift+Tab wraps round to the last button.
+    QTest::keyClick(text, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("Command2"));
+
+    // The licence is for reading: neither Tab nor typing changes it.
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("typed\t"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QCOMPARE(text->toPlainText(), shown);
+    QVERIFY(!text->toPlainText().contains(QLatin1Char('\t')));
 }
 
 void TestStartup::nextWithoutAcceptanceEndsAndKeepsFlag_data()
