@@ -11,12 +11,13 @@ bool isNoPlayer(const QString& playerPath)
     return playerPath == QLatin1String("None") || playerPath == QLatin1String("off");
 }
 
-PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath, const QDir& installFolder,
-                            const std::function<bool(const QString&)>& isExecutable)
+PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath, const QDir& installFolder)
 {
     const QString soundFile = installFolder.absolutePath() + QLatin1Char('/') + SoundFileName;
     // The sound file's path is handed over as one argument, never split at its blanks.
-    return {PlayerPath + QLatin1String("  ") + soundFile, resolveCommandLine(PlayerPath, {soundFile}, isExecutable)};
+    return {PlayerPath + QLatin1String("  ") + soundFile,
+            resolveCommandLine(PlayerPath, {soundFile},
+                               [&installFolder](const QString& name) { return locateProgram(name, installFolder); })};
 }
 
 void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& installFolder, Platform& platform,

@@ -26,9 +26,11 @@ struct PlayerCommand {
     // sound file's path as one argument.
     ResolvedCommand start;
 };
+// The program is found by locateProgram: a bare name such as the first sound settings'
+// "tallybird-play" is looked for in the folder of the installation before PATH, so
+// it is found wherever the installation or the program folder lies.
 [[nodiscard]] PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath,
-                                          const QDir& installFolder,
-                                          const std::function<bool(const QString&)>& isExecutable = isExecutableFile);
+                                          const QDir& installFolder);
 
 // Starts the player named by PlayerPath on SoundFileName, a file of the folder of the installation,
 // hidden and without waiting for it. When it cannot be started the user is told once

@@ -15,6 +15,7 @@
 #include "support/testfiles.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -172,6 +173,43 @@ private slots:
         QCOMPARE(
             machine.user(QStringLiteral("ann")).entryList(QDir::Files | QDir::Hidden),
             (QStringList{QStringLiteral("agree.dat"), QStringLiteral("numbers.dat"), QStringLiteral("version.dat")}));
+        QCOMPARE(machine.installationChanges(), QStringList());
+    }
+
+    // The first sound settings' bare "tallybird-play" is the installation's script: the
+    // set-up screen's sound test and a click on a drill screen's number start it on the
+    // installation's sound files.
+    void firstPlayerIsTheInstallationsScript()
+    {
+        Machine machine;
+        machine.put(QStringLiteral("home/ann/.local/share/tallybird/agree.dat"), "yes\r\n");
+        const QString script = machine.share().filePath(QStringLiteral("tallybird-play"));
+        QVERIFY(writeExecutable(script, "#!/bin/sh\n"));
+        machine.installation = folderContent(machine.share());
+        Run ann(machine, QStringLiteral("ann"));
+        QCOMPARE(ann.status, std::nullopt);
+
+        ann.mainCommand("mnuSetUp")->trigger();
+        QWidget* setUp = ann.program->mainWindow()->findScreen(QStringLiteral("frmSetUp"));
+        QVERIFY(setUp);
+        ann.prompts.answers.enqueue(Prompts::Answer::No);
+        setUp->findChild<QPushButton*>(QStringLiteral("Command1"))->click();  // Sound Test
+        ann.mainCommand("mnuLearn")->trigger();
+        QWidget* learn = ann.program->mainWindow()->findScreen(QStringLiteral("frmLearn"));
+        QVERIFY(learn);
+        for (int n = 0; n < 7; ++n)
+            learn->findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+        auto* number = learn->findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(number->text(), QStringLiteral(" 7"));
+        QTest::mouseClick(number, Qt::LeftButton);
+
+        QCOMPARE(ann.prompts.messages(), QStringList());
+        QCOMPARE(ann.platform.starts.size(), 2);
+        for (const FakePlatform::Start& start : ann.platform.starts)
+            QCOMPARE(start.program, script);
+        QCOMPARE(ann.platform.starts[0].arguments,
+                 QStringList{machine.share().filePath(QStringLiteral("soundok.wav"))});
+        QCOMPARE(ann.platform.starts[1].arguments, QStringList{machine.share().filePath(QStringLiteral("7.wav"))});
         QCOMPARE(machine.installationChanges(), QStringList());
     }
 
