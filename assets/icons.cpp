@@ -15,11 +15,11 @@ namespace {
 // nothing and looking at what they covered, so the icon follows the emblem's drawing.
 QRectF figureBounds()
 {
-    constexpr int zoom = 8;
-    QImage canvas(kEmblemSize * zoom, QImage::Format_ARGB32_Premultiplied);
+    constexpr int kZoom = 8;
+    QImage canvas(kEmblemSize * kZoom, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    painter.scale(zoom, zoom);
+    painter.scale(kZoom, kZoom);
     drawEmblemFigures(painter);
     painter.end();
     int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
@@ -34,7 +34,7 @@ QRectF figureBounds()
             bottom = std::max(bottom, y);
         }
     }
-    const qreal unit = 1.0 / zoom;
+    const qreal unit = 1.0 / kZoom;
     return QRectF(left * unit, top * unit, (right - left + 1) * unit, (bottom - top + 1) * unit);
 }
 

@@ -25,10 +25,10 @@ test_packages=(
   # Real windows on a virtual display, driven through the accessibility tree.
   xvfb xauth xdotool imagemagick
   dbus dbus-x11 at-spi2-core python3-pyatspi
-  # Sanitizers and fuzzing, the Windows cross-compile check, the format check.
+  # Sanitizers and fuzzing, the Windows cross-compile check, the format and naming checks.
   clang-14 libclang-rt-14-dev
   g++-mingw-w64-x86-64
-  clang-format-14
+  clang-format-14 clang-tidy-14
   libbenchmark-dev hyperfine
   # The Debian package and the checks of it and of the desktop files.
   debhelper dpkg-dev lintian desktop-file-utils appstream

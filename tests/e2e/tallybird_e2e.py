@@ -231,6 +231,25 @@ class Program:
         """Waits until no node of this role and name is showing."""
         wait_until(lambda: not self.showing(role, name, root), f"{role} {name!r} to disappear", timeout)
 
+    def window(self, title, timeout=TIMEOUT):
+        """Waits for exactly one showing top-level window of the program with this title and returns it."""
+        def one():
+            windows = []
+            try:
+                top_level = [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
+            except GLib.Error:
+                return None  # a window went away while we looked
+            for node in top_level:
+                try:
+                    if node is not None and node.name == title and is_showing(node):
+                        windows.append(node)
+                except GLib.Error:
+                    continue
+            if len(windows) > 1:
+                raise AssertionError(f"{len(windows)} showing windows are titled {title!r}")
+            return windows[0] if windows else None
+        return wait_until(one, f"a showing window titled {title!r}", timeout)
+
     def beside(self, caption, role="label"):
         """The showing node of a role that a person reads beside a caption: to its right, on its line, nearest first."""
         box = extents(caption)

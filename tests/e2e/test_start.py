@@ -12,12 +12,14 @@ class AgreementTest(ProgramTestCase):
     def test_accepting_records_yes_and_the_next_start_skips_the_agreement(self):
         before = self.folder.snapshot()
         program = self.start()
+        program.window("License")
         text = program.find("text", "License agreement text")
         shown_lines = program.read(text).replace("\r\n", "\n").splitlines()
         self.assertEqual(shown_lines, before["license.txt"].decode().replace("\r\n", "\n").splitlines())
 
         program.press(program.find("radio button", ACCEPT))
         program.press(program.find("push button", "Next >"))
+        program.window("Tallybird")
         program.find("menu item", "Exit")
         program.gone("radio button", ACCEPT)
         self.assertEqual(self.folder.read("agree.dat"), b"yes\r\n")
@@ -25,6 +27,7 @@ class AgreementTest(ProgramTestCase):
         self.assertEqual(program.wait_exit(), 0)
 
         again = self.start()
+        again.window("Tallybird")
         again.find("menu item", "Exit")
         self.assertEqual(again.showing("radio button"), [], "the agreement showed again")
         again.press(again.find("menu item", "Exit"))

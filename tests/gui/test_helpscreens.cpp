@@ -82,13 +82,13 @@ void TestHelpScreens::helpScreens()
     QVERIFY(help->findChildren<QPushButton*>().isEmpty());
     QVERIFY(help->findChildren<QLineEdit*>().isEmpty());
     static const QRegularExpression numbered(QStringLiteral("^\\d\\. "));
-    int numbered_ = 0;
+    int numberedCount = 0;
     for (QLabel* label : help->findChildren<QLabel*>()) {
         if (label->objectName() != QLatin1String("lblLink"))
             QVERIFY2(label->wordWrap(), qPrintable(label->objectName()));
-        numbered_ += numbered.match(label->text()).hasMatch() ? 1 : 0;
+        numberedCount += numbered.match(label->text()).hasMatch() ? 1 : 0;
     }
-    QCOMPARE(numbered_, numberedLines);
+    QCOMPARE(numberedCount, numberedLines);
 
     auto* titleLine = help->findChild<QLabel*>(QStringLiteral("Label5"));
     if (title.isEmpty()) {

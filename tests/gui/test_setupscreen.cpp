@@ -502,7 +502,11 @@ void TestSetUpScreen::failedStoreKeepsFileAndChoice()
     f.soundTest(Prompts::Answer::Yes);
 
     QCOMPARE(f.kinds(), (QList<Kind>{Kind::Question, Kind::Message}));
-    QVERIFY(f.prompts.shown[1].text.startsWith(QStringLiteral("The sound settings could not be saved")));
+    const QString message = f.prompts.shown[1].text;
+    QVERIFY2(message.startsWith(QStringLiteral("The sound settings could not be saved")) &&
+                 message.contains(QStringLiteral("\"version.dat\"")),
+             qPrintable(message));
+    QCOMPARE(f.prompts.shown[1].title, QStringLiteral("Tallybird"));
     QVERIFY(QFileInfo(f.settingsPath()).isDir());
     QCOMPARE(f.module.sound.PlayerPath, QStringLiteral("off"));
     QCOMPARE(f.module.sound.SavedPlayerPath, kXp);

@@ -227,7 +227,10 @@ void TestStartup::failedAcceptanceWriteIsReportedAndStartGoesOn()
     agree->findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
     agree->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QCOMPARE(prompts.messages().size(), 1);
-    QVERIFY(prompts.messages().first().contains(QStringLiteral("could not be saved")));
+    const QString message = prompts.messages().first();
+    QVERIFY2(message.contains(QStringLiteral("could not be saved")) &&
+                 message.contains(QStringLiteral("\"agree.dat\"")),
+             qPrintable(message));
     QCOMPARE(prompts.shown.first().title, QStringLiteral("Tallybird"));
     QVERIFY(program.mainWindow());
 }

@@ -19,7 +19,8 @@ public:
     ScratchMount(const ScratchMount&) = delete;
     ScratchMount& operator=(const ScratchMount&) = delete;
 
-    // Empty when the file system is mounted, else why not (a reason to skip the test).
+    // Empty when the file system is mounted, else why not: a reason to skip the test, or
+    // to fail it under CI=true (SKIP_OR_FAIL_UNDER_CI), where a skip would hide a lost check.
     [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] QDir dir() const { return QDir(m_folder.path()); }
 

@@ -84,7 +84,7 @@ private slots:
         QFETCH(Fault, fault);
         ScratchMount mount;
         if (!mount.error().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
+            SKIP_OR_FAIL_UNDER_CI(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
         QCOMPARE(layOutProgramFolder(mount.dir()), QString());
         if (fault == Fault::ReadOnly)
             QCOMPARE(mount.makeReadOnly(), QString());
@@ -132,7 +132,7 @@ private slots:
     {
         ScratchMount mount;
         if (!mount.error().isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
+            SKIP_OR_FAIL_UNDER_CI(qPrintable(QStringLiteral("no scratch file system: ") + mount.error()));
         const QString name = QStringLiteral("numbers.dat");
         QVERIFY(!replaceFile(mount.dir(), name, writeLines(builtinNames())));
         QCOMPARE(mount.fillUp(8192), QString());
