@@ -37,7 +37,7 @@ kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 fresh_folder
 printf 'yes\r\n' > "$work/p/agree.dat"
 (cd "$work/p" && exec ./tallybird) & pid=$!
-wait_window '^Tallybird$' >/dev/null; check "flag \"yes\" shows the main window titled Tallybird" $?
+wait_window '^Tallybird - \[Welcome\]$' >/dev/null; check "flag \"yes\" shows the main window, its title naming the maximised welcome screen" $?
 kill -0 "$pid" 2>/dev/null; check "the program is still running" $?
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 
