@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    QApplication::setApplicationVersion(versionNumber());
     registerFontSubstitutes();
 
     Module1 module{QDir(QCoreApplication::applicationDirPath())};

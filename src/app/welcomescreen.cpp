@@ -25,8 +25,7 @@ WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Welcome"));
     const QColor background(192, 255, 255);
     setBackground(this, background);
-    const QString texts[] = {kAppTitle, QStringLiteral("Version 2.0"), versionLine(),
-                             QStringLiteral("Quillmoor Software")};
+    const QString texts[] = {kAppTitle, shortVersionLine(), versionLine(), QStringLiteral("Quillmoor Software")};
     int i = 0;
     for (const WelcomeLabel& spec : kLabels) {
         auto* label = placed(new QLabel(texts[i++], this), spec.name, spec.box);

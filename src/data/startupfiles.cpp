@@ -49,14 +49,11 @@ std::optional<FileError> loadSharedState(Module1& module)
     if (!colors)
         return colors.error();
     module.colors = std::move(*colors);
-    module.drill.currentNumber = 0;
-    module.drill.colorFile = QStringLiteral("red.bmp");
+    module.drill = DrillState{};
     Expected<QString> playerPath = readPlayerPath(module.programDir);
     if (!playerPath)
         return playerPath.error();
     module.sound.PlayerPath = std::move(*playerPath);
-    module.drill.colorIndex = -1;
-    module.drill.rangeBound = 10;
     Expected<NameTable> names = readNameTable(module.programDir);
     if (!names)
         return names.error();

@@ -4,12 +4,16 @@
 
 class RandomSource;
 
-// The one drill record that every drill screen reads and writes.
+// The picture the counting panel opens with.
+inline const QString kStartColorFile = QStringLiteral("red.bmp");
+
+// The one drill record that every drill screen reads and writes. The initial values
+// are the start values: the program's start and a drill screen's opening set them.
 struct DrillState {
     int currentNumber = 0;  // -1 right after Start Over, else 0..100
     int rangeBound = 10;    // 10, 20, 50 or 100: the limit of a mixed pick
     int colorIndex = -1;    // ColorTable entry the counting panel takes at its next Start Over
-    QString colorFile = QStringLiteral("red.bmp");
+    QString colorFile = kStartColorFile;
     int numRight = 0;
     int numWrong = 0;
     int numTotal = 0;

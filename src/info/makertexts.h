@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/version.h"
+
 // The maker's own lines and addresses, shown by the help and About screens. The
 // addresses lie under example.org, a domain reserved for documentation, so no link
 // leads to anybody's real site.
-inline constexpr char kMakerNoticeLine[] = "1. Tallybird 2.0, copyright Quillmoor.";
+inline constexpr char kMakerNoticeLine[] = "1. Tallybird " TALLYBIRD_VERSION_MAJOR_MINOR ", copyright Quillmoor.";
 inline constexpr char kMakerStreet[] = "12 Larkspur Row";
 inline constexpr char kMakerTown[] = "Fernby";
 inline constexpr char kMakerTelephone[] = "555-0147";

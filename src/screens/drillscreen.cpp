@@ -1,7 +1,6 @@
 #include "screens/drillscreen.h"
 
 #include "drill/drillstate.h"
-#include "drill/randomsource.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
 #include "screens/countingpanel.h"
@@ -38,19 +37,6 @@ struct RangeOption {
 constexpr RangeOption kRangeOptions[] = {
     {"Option1", 10, "0 - 10"}, {"Option2", 20, nullptr}, {"Option3", 50, "0 - 50 "}, {"Option4", 100, "0 - 100"}};
 
-struct ScoreLabel {
-    const char* caption;
-    const char* captionText;
-    const char* value;
-};
-// In the order of the value labels written after a check: right, wrong, total, percent.
-constexpr ScoreLabel kScoreLabels[] = {
-    {"Label10", "No. Right", "Label13"},
-    {"Label11", "No.Wrong", "Label14"},
-    {"Label16", "Total", "Label17"},
-    {"Label12", "Percent", "Label15"},
-};
-
 QLabel* drillLabel(QWidget* parent, const char* name, const QString& text, qreal points, bool bold = false)
 {
     QLabel* label = named(makeLabel(parent, text), name);
@@ -69,10 +55,10 @@ QLineEdit* drillTextBox(QWidget* parent, const char* name, const QString& access
 DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear, QWidget* parent)
     : QWidget(parent),
       m_spec(spec),
-      m_drill(services.drill),
+      m_session({spec.method, spec.hasCountingPanel, spec.resetsRangeOnStartOver}, services.drill, services.random,
+                services.names, services.colors),
       m_names(services.names),
       m_colors(services.colors),
-      m_random(services.random),
       m_programFolder(services.programFolder),
       m_platform(services.platform),
       m_prompts(services.prompts),
@@ -114,7 +100,6 @@ void DrillScreen::buildControls()
         const char* caption = option.caption ? option.caption : m_spec.option2Caption;
         m_range->addButton(named(new QRadioButton(QLatin1String(caption), this), option.name), option.bound);
     }
-    m_range->button(10)->setChecked(true);
 
     drillLabel(this, "Label5", QStringLiteral("Number"), 24);
     m_number = drillLabel(this, "Label1", QStringLiteral("0"), 24, true);
@@ -138,12 +123,16 @@ void DrillScreen::buildControls()
     }
     m_feedback = drillLabel(this, "Label9", QString(), 13.5);
 
-    for (const ScoreLabel& score : kScoreLabels) {
-        m_scoreCaptions.append(drillLabel(this, score.caption, QLatin1String(score.captionText), 13.5));
-        QLabel* value = drillLabel(this, score.value, QString(), 13.5);
-        value->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        m_scoreValues.append(value);
-    }
+    auto scoreLabel = [this](const char* caption, const char* captionText, const char* value) {
+        m_scoreCaptions.append(drillLabel(this, caption, QLatin1String(captionText), 13.5));
+        QLabel* label = drillLabel(this, value, QString(), 13.5);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        return label;
+    };
+    m_score.right = scoreLabel("Label10", "No. Right", "Label13");
+    m_score.wrong = scoreLabel("Label11", "No.Wrong", "Label14");
+    m_score.total = scoreLabel("Label16", "Total", "Label17");
+    m_score.percent = scoreLabel("Label12", "Percent", "Label15");
 
     m_next = named(makeButton(this, QStringLiteral("Next Number")), "cmdNext");
     m_check = named(makeButton(this, QStringLiteral("Check Answer")), "cmdCheck");
@@ -205,7 +194,7 @@ void DrillScreen::connectControls()
 {
     connect(m_range, &QButtonGroup::idToggled, this, [this](int bound, bool checked) {
         if (checked)
-            m_drill.rangeBound = bound;
+            m_session.chooseRange(bound);
     });
     connect(m_next, &QPushButton::clicked, this, &DrillScreen::nextNumber);
     connect(m_check, &QPushButton::clicked, this, &DrillScreen::checkAnswer);
@@ -255,14 +244,9 @@ bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
 
 void DrillScreen::open()
 {
-    DrillState& drill = m_drill;
     if (m_picture)
         m_picture->hide();
-    drill.currentNumber = 0;
-    drill.colorIndex = -1;
-    drill.rangeBound = 10;
     m_check->setEnabled(false);
-    ResetScore(drill);
     m_answer->hide();
     if (m_spec.rebuildsTablesOnOpening) {
         if (const auto error = regenerateTables(m_programFolder, m_names, m_colors)) {
@@ -273,33 +257,29 @@ void DrillScreen::open()
                               kAppTitle);
         }
     }
-    writeNumberLabels(numberText(0), m_names[0]);
+    // After the rebuild, so the name label shows the name the rebuilt list holds.
+    const Opening opening = m_session.open();
+    m_range->button(opening.rangeBound)->setChecked(true);
+    writeNumberLabels(opening.labels);
     setScoreVisible(false);
     m_typed->hide();
     m_check->hide();
-    if (m_spec.hasCountingPanel)
-        drill.colorFile = kDefaultCountingPicture;
     m_next->setFocus();
 }
 
 void DrillScreen::nextNumber()
 {
-    DrillState& drill = m_drill;
     m_feedback->hide();
     if (m_picture)
         m_picture->hide();
-    if (m_inOrder->isChecked())
-        StepInOrder(drill, selectedBound());
-    else
-        PickRandomNumber(drill, m_random);
-    const int n = drill.currentNumber;
-    m_askedNumber = n;
+    const Question question =
+        m_session.nextNumber(m_inOrder->isChecked() ? DrillOrder::InOrder : DrillOrder::Mixed, m_range->checkedId());
     if (m_panel)
-        m_panel->fill(n, m_pictures.countingPicture(drill.colorFile));
+        m_panel->fill(question.number, m_pictures.countingPicture(question.colorFile));
 
-    const MethodSteps steps = methodSteps(m_spec.method);
+    const MethodSteps& steps = question.layout;
     setScoreVisible(steps.showsScore);
-    writeNumberLabels(numberText(n), m_names[static_cast<std::size_t>(n)]);
+    writeNumberLabels(question.labels);
     m_number->setVisible(steps.showsNumber);
     m_name->setVisible(steps.showsName);
     m_answer->hide();
@@ -317,36 +297,26 @@ void DrillScreen::nextNumber()
 
 void DrillScreen::checkAnswer()
 {
-    DrillState& drill = m_drill;
-    // The shared number is the one to judge; after a Start Over on another screen it
-    // is -1, which names no number, so the one this screen asked stands in.
-    int n = drill.currentNumber;
-    if (n < 0 || n > kHighestNumber)
-        n = m_askedNumber;
-
+    const Verdict verdict = m_session.checkAnswer(m_typed->text());
     m_answer->show();
-    m_answer->setText(expectedAnswer(m_spec.method, n, m_names));
-    const bool right = m_answer->text() == m_typed->text();
-    if (right) {
+    m_answer->setText(verdict.expected);
+    if (verdict.right) {
         m_feedback->setText(kRightText);
-        ++drill.numRight;
     } else {
         m_feedback->setText(kWrongText);
-        ++drill.numWrong;
         m_platform.beep();
     }
     if (m_picture) {
-        const QPixmap picture = m_pictures.picture(right ? kRightPicture : kWrongPicture);
+        const QPixmap picture = m_pictures.picture(verdict.right ? kRightPicture : kWrongPicture);
         if (picture.isNull())
             m_picture->clear();
         else
             m_picture->setPixmap(picture);
-        m_picture->setAccessibleName(right ? QStringLiteral("Happy face: right answer")
-                                           : QStringLiteral("Sad face: wrong answer"));
+        m_picture->setAccessibleName(verdict.right ? QStringLiteral("Happy face: right answer")
+                                                   : QStringLiteral("Sad face: wrong answer"));
         m_picture->show();
     }
-    UpdateScore(drill);
-    writeScore();
+    writeScore(verdict.score);
     m_next->setEnabled(true);
     m_check->setEnabled(false);
     m_answer->setEnabled(true);
@@ -356,58 +326,44 @@ void DrillScreen::checkAnswer()
 
 void DrillScreen::startOver()
 {
-    DrillState& drill = m_drill;
-    if (m_panel) {
-        NextColor(drill);
-        drill.colorFile = m_colors[static_cast<std::size_t>(drill.colorIndex)];
+    const StartedOver startedOver = m_session.startOver();
+    if (m_panel)
         m_panel->clear();
-    }
     m_answer->hide();
-    drill.numRight = 0;
-    drill.numWrong = 0;
-    writeNumberLabels(QString(), QString());
-    for (QLabel* value : std::as_const(m_scoreValues))
+    writeNumberLabels({});
+    for (QLabel* value : {m_score.right, m_score.wrong, m_score.total, m_score.percent})
         value->clear();
     m_feedback->clear();
     m_next->setEnabled(true);
     m_check->setEnabled(false);
     m_typed->clear();
     m_answer->clear();
-    if (m_spec.resetsRangeOnStartOver) {
-        drill.rangeBound = 10;
-        m_range->button(10)->setChecked(true);
-    }
-    drill.currentNumber = -1;
+    if (startedOver.rangeToSelect)
+        m_range->button(*startedOver.rangeToSelect)->setChecked(true);
 }
 
 void DrillScreen::setScoreVisible(bool visible)
 {
     for (QLabel* caption : std::as_const(m_scoreCaptions))
         caption->setVisible(visible);
-    for (QLabel* value : std::as_const(m_scoreValues))
+    for (QLabel* value : {m_score.right, m_score.wrong, m_score.total, m_score.percent})
         value->setVisible(visible);
 }
 
-void DrillScreen::writeScore()
+void DrillScreen::writeScore(const Score& score)
 {
-    const DrillState& drill = m_drill;
-    m_scoreValues[0]->setText(numberText(drill.numRight));
-    m_scoreValues[1]->setText(numberText(drill.numWrong));
-    m_scoreValues[3]->setText(numberText(drill.percentRight));
-    m_scoreValues[2]->setText(numberText(drill.numRight + drill.numWrong));
+    m_score.right->setText(numberText(score.right));
+    m_score.wrong->setText(numberText(score.wrong));
+    m_score.percent->setText(numberText(score.percent));
+    m_score.total->setText(numberText(score.total));
 }
 
-void DrillScreen::writeNumberLabels(const QString& number, const QString& name)
+void DrillScreen::writeNumberLabels(const NumberLabels& labels)
 {
-    m_number->setText(number);
-    m_number->setAccessibleName(QStringLiteral("Number") + number);
+    m_number->setText(labels.number);
+    m_number->setAccessibleName(QStringLiteral("Number") + labels.number);
     fitText(m_number, sansFont(24, true));
-    m_name->setText(name);
+    m_name->setText(labels.name);
     fitText(m_name, sansFont(24, true));
-    m_name->setAccessibleName(name.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Name ") + name);
-}
-
-int DrillScreen::selectedBound() const
-{
-    return m_range->checkedId();
+    m_name->setAccessibleName(labels.name.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Name ") + labels.name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables.h"
+#include "drill/drillsession.h"
 #include "screens/drillscreenspec.h"
 
 #include <QDir>
@@ -22,7 +23,6 @@ class QPushButton;
 class QRadioButton;
 class RandomSource;
 class ScreenHost;
-struct DrillState;
 
 // What a drill screen works with; every part outlives the screen.
 struct DrillServices {
@@ -39,7 +39,9 @@ struct DrillServices {
 };
 
 // One of the five drill screens, configured by its row of the family table. Its
-// actions "Help" and "Exit" are its menu. Opening runs when it is constructed.
+// drill session holds the rules; the screen forwards clicks to it and draws what it
+// returns. Its actions "Help" and "Exit" are its menu. Opening runs when it is
+// constructed.
 class DrillScreen final : public QWidget {
     Q_OBJECT
 public:
@@ -66,15 +68,21 @@ private:
     void startOver();
 
     void setScoreVisible(bool visible);
-    void writeScore();
-    void writeNumberLabels(const QString& number, const QString& name);
-    [[nodiscard]] int selectedBound() const;
+    void writeScore(const Score& score);
+    void writeNumberLabels(const NumberLabels& labels);
+
+    // The value labels beside the score captions.
+    struct ScoreLabels {
+        QLabel* right = nullptr;    // Label13
+        QLabel* wrong = nullptr;    // Label14
+        QLabel* total = nullptr;    // Label17
+        QLabel* percent = nullptr;  // Label15
+    };
 
     const DrillScreenSpec& m_spec;
-    DrillState& m_drill;
+    DrillSession m_session;
     NameTable& m_names;
     ColorTable& m_colors;
-    RandomSource& m_random;
     QDir m_programFolder;
     Platform& m_platform;
     Prompts& m_prompts;
@@ -91,12 +99,11 @@ private:
     QLineEdit* m_answer = nullptr;
     QLabel* m_feedback = nullptr;
     QList<QLabel*> m_scoreCaptions;
-    QList<QLabel*> m_scoreValues;  // Label13, Label14, Label17, Label15
+    ScoreLabels m_score;
     QPushButton* m_next = nullptr;
     QPushButton* m_check = nullptr;
     QPushButton* m_startOver = nullptr;
     CountingPanel* m_panel = nullptr;  // Frame4; null on a screen without it
     QSet<QObject*> m_hearTargets;
     QSize m_clientSize;
-    int m_askedNumber = 0;  // the number this screen's last Next Number showed
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/drillmethod.h"
+#include "drill/drillmethod.h"
 
 #include <QRgb>
 #include <QString>

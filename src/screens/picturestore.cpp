@@ -1,6 +1,7 @@
 #include "screens/picturestore.h"
 
 #include "data/datafile.h"
+#include "drill/drillstate.h"
 #include "ui/twips.h"
 
 #include <QFileInfo>
@@ -61,7 +62,7 @@ QPixmap PictureStore::countingPicture(const QString& colorFile)
 {
     QPixmap pixmap = picture(colorFile);
     if (pixmap.isNull())
-        pixmap = picture(kDefaultCountingPicture);
+        pixmap = picture(kStartColorFile);
     if (pixmap.isNull()) {
         if (m_marker.isNull())
             m_marker = drawMarker();

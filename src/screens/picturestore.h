@@ -20,7 +20,8 @@ public:
     [[nodiscard]] QPixmap picture(const QString& fileName);
 
     // The counting picture for a colour file; when that names no readable picture,
-    // "red.bmp", and when that is missing too, a drawn marker. Never null.
+    // the one the panel opens with ("red.bmp"), and when that is missing too, a drawn
+    // marker. Never null.
     [[nodiscard]] QPixmap countingPicture(const QString& colorFile);
 
 private:
@@ -28,5 +29,3 @@ private:
     QHash<QString, QPixmap> m_decoded;
     QPixmap m_marker;
 };
-
-inline const QString kDefaultCountingPicture = QStringLiteral("red.bmp");

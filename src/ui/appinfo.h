@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ui/version.h"
+
 #include <QString>
 
 // The application title: the main window's caption and the title of every message box.
 inline const QString kAppTitle = QStringLiteral("Tallybird");
 
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 0;
-inline constexpr int kVersionRevision = 0;
-// "Version " + major.minor.revision, plain decimal.
+// major.minor.revision, plain decimal: "2.0.0".
+[[nodiscard]] QString versionNumber();
+// "Version " + major.minor.revision.
 [[nodiscard]] QString versionLine();
+// "Version " + major.minor, the welcome screen's fixed line.
+[[nodiscard]] QString shortVersionLine();

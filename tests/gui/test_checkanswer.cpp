@@ -34,6 +34,8 @@ private slots:
     void checkAfterStartOverOnAnotherScreen();
 };
 
+// The judgement itself is the drill session's (test_drillsession); these rows show
+// that the screen judges what was typed, as typed, and draws the verdict.
 void CheckAnswerTest::judgedExactly_data()
 {
     QTest::addColumn<QString>("screen");
@@ -44,55 +46,18 @@ void CheckAnswerTest::judgedExactly_data()
 
     QTest::newRow("name 21") << "frmTestName" << 21 << "twenty-one"
                              << "twenty-one" << true;
-    QTest::newRow("name 21 capital") << "frmTestName" << 21 << "Twenty-one"
-                                     << "twenty-one" << false;
-    QTest::newRow("name 21 blank for hyphen") << "frmTestName" << 21 << "twenty one"
-                                              << "twenty-one" << false;
-    QTest::newRow("name 21 no hyphen") << "frmTestName" << 21 << "twentyone"
-                                       << "twenty-one" << false;
     QTest::newRow("name 21 trailing blank") << "frmTestName" << 21 << "twenty-one "
                                             << "twenty-one" << false;
-    QTest::newRow("name 21 digits") << "frmTestName" << 21 << "21"
-                                    << "twenty-one" << false;
-    QTest::newRow("name 0") << "frmTestName" << 0 << "zero"
-                            << "zero" << true;
-    QTest::newRow("name 0 digit") << "frmTestName" << 0 << "0"
-                                  << "zero" << false;
-    QTest::newRow("name 100") << "frmTestName" << 100 << "one hundred"
-                              << "one hundred" << true;
-    QTest::newRow("name 100 two blanks") << "frmTestName" << 100 << "one  hundred"
-                                         << "one hundred" << false;
     QTest::newRow("name empty") << "frmTestName" << 5 << ""
                                 << "five" << false;
     QTest::newRow("learn name 21") << "frmLearnName" << 21 << "twenty-one"
                                    << "twenty-one" << true;
-    QTest::newRow("learn name 21 upper") << "frmLearnName" << 21 << "TWENTY-ONE"
-                                         << "twenty-one" << false;
-
-    QTest::newRow("number 21") << "frmTestNumber" << 21 << "21"
-                               << "21" << true;
     QTest::newRow("number 21 leading blank") << "frmTestNumber" << 21 << " 21"
                                              << "21" << false;
-    QTest::newRow("number 21 leading zero") << "frmTestNumber" << 21 << "021"
-                                            << "21" << false;
-    QTest::newRow("number 21 trailing blank") << "frmTestNumber" << 21 << "21 "
-                                              << "21" << false;
-    QTest::newRow("number 21 name") << "frmTestNumber" << 21 << "twenty-one"
-                                    << "21" << false;
-    QTest::newRow("number 0") << "frmTestNumber" << 0 << "0"
-                              << "0" << true;
-    QTest::newRow("number 0 as 00") << "frmTestNumber" << 0 << "00"
-                                    << "0" << false;
     QTest::newRow("number 100") << "frmTestNumber" << 100 << "100"
                                 << "100" << true;
-    QTest::newRow("number 100 as 10") << "frmTestNumber" << 100 << "10"
-                                      << "100" << false;
-    QTest::newRow("number empty") << "frmTestNumber" << 9 << ""
-                                  << "9" << false;
     QTest::newRow("learn number 7") << "frmLearnNumber" << 7 << "7"
                                     << "7" << true;
-    QTest::newRow("learn number 7 blank") << "frmLearnNumber" << 7 << " 7"
-                                          << "7" << false;
 }
 
 void CheckAnswerTest::judgedExactly()

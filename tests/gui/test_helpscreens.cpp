@@ -125,6 +125,9 @@ void TestHelpScreens::oddSpacingKeptExactly_data()
     QTest::newRow("maker's name without full stop") << "frmhelp"
                                                     << "Label4"
                                                     << "4. This program was designed by Quillmoor";
+    QTest::newRow("notice with major and minor version") << "frmhelp"
+                                                         << "Label1"
+                                                         << "1. Tallybird 2.0, copyright Quillmoor.";
 }
 
 void TestHelpScreens::oddSpacingKeptExactly()

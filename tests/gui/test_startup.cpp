@@ -297,6 +297,7 @@ void TestStartup::sharedStateAfterStart()
     QCOMPARE(module.drill.colorFile, QStringLiteral("red.bmp"));
     QCOMPARE(module.sound.PlayerPath, QStringLiteral("None"));
     auto* welcome = program.mainWindow()->findScreen(QStringLiteral("frmWelcome"));
+    QCOMPARE(welcome->findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("Version 2.0"));
     QCOMPARE(welcome->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Version 2.0.0"));
     QCOMPARE(welcome->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Tallybird"));
 }

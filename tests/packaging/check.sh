@@ -73,6 +73,11 @@ appstream)
   metainfo="$2/share/metainfo/$app_id.metainfo.xml"
   [[ -f "$metainfo" ]] || fail "no metainfo at $metainfo"
   appstream validate --no-net --pedantic "$metainfo"
+  # Its newest release is the project's version.
+  project_version=$(sed -nE 's/^project\(Tallybird VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+  release=$(grep -oE '<release version="[^"]+"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+  [[ "$release" == "$project_version" ]] ||
+    fail "the metainfo's newest release is \"$release\", but the project is at $project_version: add a release"
   # The tree: the metainfo with the desktop entry it names as its launchable.
   appstream validate-tree --no-net --pedantic "$2"
   ;;

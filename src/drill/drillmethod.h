@@ -1,8 +1,13 @@
 #pragma once
 
-#include "data/tables.h"
+#include "drill/drillstate.h"
 
 #include <QString>
+
+#include <span>
+
+// The names of 0..100, as the name table holds them.
+using NumberNames = std::span<const QString, kHighestNumber + 1>;
 
 // The fixed behaviour of a drill screen; nothing the learner does changes it.
 enum class DrillMethod { Learning, LearningNames, LearningNumbers, TestingNames, TestingNumbers };
@@ -18,6 +23,6 @@ struct MethodSteps {
 
 [[nodiscard]] MethodSteps methodSteps(DrillMethod method);
 
-// The answer Check Answer expects for the number (0..100): its NameTable entry as
-// stored, or its plain digits. Empty for Learning, which asks nothing.
-[[nodiscard]] QString expectedAnswer(DrillMethod method, int number, const NameTable& names);
+// The answer Check Answer expects for the number (0..100): its name as stored, or
+// its plain digits. Empty for Learning, which asks nothing.
+[[nodiscard]] QString expectedAnswer(DrillMethod method, int number, NumberNames names);

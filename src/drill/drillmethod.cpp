@@ -1,4 +1,4 @@
-#include "screens/drillmethod.h"
+#include "drill/drillmethod.h"
 
 MethodSteps methodSteps(DrillMethod method)
 {
@@ -17,7 +17,7 @@ MethodSteps methodSteps(DrillMethod method)
     return {true, true, false, false, true};
 }
 
-QString expectedAnswer(DrillMethod method, int number, const NameTable& names)
+QString expectedAnswer(DrillMethod method, int number, NumberNames names)
 {
     switch (method) {
     case DrillMethod::LearningNames:

@@ -1,0 +1,78 @@
+#include "drill/drillsession.h"
+
+#include "drill/randomsource.h"
+
+DrillSession::DrillSession(DrillRules rules, DrillState& state, RandomSource& random, NumberNames names,
+                           std::span<const QString> colors)
+    : m_rules(rules), m_state(state), m_random(random), m_names(names), m_colors(colors)
+{
+}
+
+Opening DrillSession::open()
+{
+    const DrillState start;
+    m_state.currentNumber = start.currentNumber;
+    m_state.colorIndex = start.colorIndex;
+    m_state.rangeBound = start.rangeBound;
+    ResetScore(m_state);
+    if (m_rules.countsPictures)
+        m_state.colorFile = start.colorFile;
+    m_askedNumber = start.currentNumber;
+    return {{numberText(start.currentNumber), m_names[static_cast<std::size_t>(start.currentNumber)]},
+            start.rangeBound};
+}
+
+void DrillSession::chooseRange(int bound)
+{
+    m_state.rangeBound = bound;
+}
+
+Question DrillSession::nextNumber(DrillOrder order, int screenBound)
+{
+    if (order == DrillOrder::InOrder)
+        StepInOrder(m_state, screenBound);
+    else
+        PickRandomNumber(m_state, m_random);
+    const int n = m_state.currentNumber;
+    m_askedNumber = n;
+    return {n, {numberText(n), m_names[static_cast<std::size_t>(n)]}, methodSteps(m_rules.method), m_state.colorFile};
+}
+
+Verdict DrillSession::checkAnswer(const QString& typed)
+{
+    int n = m_state.currentNumber;
+    if (n < 0 || n > kHighestNumber)
+        n = m_askedNumber;
+    Verdict verdict;
+    verdict.expected = expectedAnswer(m_rules.method, n, m_names);
+    verdict.right = verdict.expected == typed;
+    if (verdict.right)
+        ++m_state.numRight;
+    else
+        ++m_state.numWrong;
+    UpdateScore(m_state);
+    verdict.score = score();
+    return verdict;
+}
+
+StartedOver DrillSession::startOver()
+{
+    if (m_rules.countsPictures) {
+        NextColor(m_state);
+        m_state.colorFile = m_colors[static_cast<std::size_t>(m_state.colorIndex)];
+    }
+    m_state.numRight = 0;
+    m_state.numWrong = 0;
+    StartedOver result;
+    if (m_rules.resetsRangeOnStartOver) {
+        m_state.rangeBound = DrillState{}.rangeBound;
+        result.rangeToSelect = m_state.rangeBound;
+    }
+    m_state.currentNumber = -1;
+    return result;
+}
+
+Score DrillSession::score() const
+{
+    return {m_state.numRight, m_state.numWrong, m_state.numRight + m_state.numWrong, m_state.percentRight};
+}
