@@ -68,6 +68,9 @@ private:
     void startOver();
 
     void setScoreVisible(bool visible);
+    // False for a control this screen's method never shows; such a control leaves its
+    // room to the captions beside it.
+    [[nodiscard]] bool canShow(const QWidget* control) const;
     void writeScore(const Score& score);
     void writeNumberLabels(const NumberLabels& labels);
 
