@@ -360,8 +360,7 @@ void DrillScreen::startOver()
         m_panel->clear();
     m_answer->hide();
     writeNumberLabels({});
-    for (QLabel* value : {m_score.right, m_score.wrong, m_score.total, m_score.percent})
-        value->clear();
+    writeScoreValues({QString(), QString(), QString(), QString()});
     m_feedback->clear();
     m_next->setEnabled(true);
     m_check->setEnabled(false);
@@ -381,10 +380,20 @@ void DrillScreen::setScoreVisible(bool visible)
 
 void DrillScreen::writeScore(const Score& score)
 {
-    m_score.right->setText(numberText(score.right));
-    m_score.wrong->setText(numberText(score.wrong));
-    m_score.percent->setText(numberText(score.percent));
-    m_score.total->setText(numberText(score.total));
+    writeScoreValues(
+        {numberText(score.right), numberText(score.wrong), numberText(score.total), numberText(score.percent)});
+}
+
+void DrillScreen::writeScoreValues(const std::array<QString, 4>& texts)
+{
+    QLabel* const values[] = {m_score.right, m_score.wrong, m_score.total, m_score.percent};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        values[i]->setText(texts[i]);
+        // A screen reader reads the value alone, away from its caption: "No. Right 3", not " 3".
+        // An empty value has nothing to say, and its caption is heard on its own.
+        values[i]->setAccessibleName(
+            texts[i].isEmpty() ? QString() : m_scoreCaptions[static_cast<qsizetype>(i)]->text() + texts[i]);
+    }
 }
 
 void DrillScreen::writeNumberLabels(const NumberLabels& labels)

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class CountingPanel;
@@ -72,6 +73,8 @@ private:
     // room to the captions beside it.
     [[nodiscard]] bool canShow(const QWidget* control) const;
     void writeScore(const Score& score);
+    // Right, wrong, total and percent, in that order; each caption label's order too.
+    void writeScoreValues(const std::array<QString, 4>& texts);
     void writeNumberLabels(const NumberLabels& labels);
 
     // The value labels beside the score captions.

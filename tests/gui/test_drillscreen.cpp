@@ -686,9 +686,21 @@ void DrillScreenTest::accessibleNames()
         click(s, "cmdCheck");
         QCOMPARE(nameOf(control(s, "Picture1")), QStringLiteral("Sad face: wrong answer"));
     }
+    // A score value is heard with its caption, not as a bare number.
+    auto scoreNames = [&] {
+        QStringList names;
+        for (const char* value : {"Label13", "Label14", "Label17", "Label15"})
+            names << nameOf(control(s, value));
+        return names;
+    };
+    const bool scored = scoreVisible(s, true);
+    if (scored)
+        QCOMPARE(scoreNames(), (QStringList{"No. Right 0", "No.Wrong 1", "Total 1", "Percent 0"}));
     QCOMPARE(unnamed(), QStringList());
     click(s, "cmdStartOver");
     QCOMPARE(unnamed(), QStringList());
+    if (scored)
+        QCOMPARE(scoreNames(), QStringList(4));  // empty values: nothing to hear, as nothing shows
 }
 
 namespace {
