@@ -16,7 +16,9 @@ Expected<SoundSettings> readSoundSettings(const QDir& folder)
     Expected<QByteArray> read = readWholeFile(folder, kSoundSettingsFile);
     if (!read)
         return read.error();
-    auto failure = [](const QString& problem) { return FileError{kSoundSettingsFile, problem}; };
+    auto failure = [&folder](const QString& problem) {
+        return FileError{kSoundSettingsFile, problem, shownFolder(folder)};
+    };
     FieldReader reader(std::move(*read));
     const std::optional<QString> path = reader.next();
     if (!path)
@@ -51,7 +53,7 @@ std::optional<FileError> storeSoundSettings(const QDir& folder, const SoundSetti
             *part == UnstorablePlayerPath::DoubleQuote
                 ? QStringLiteral("The player's location holds a double quote (\"), which the file cannot keep.")
                 : QStringLiteral("The player's location holds a line end, which the file cannot keep.");
-        return FileError{kSoundSettingsFile, problem};
+        return FileError{kSoundSettingsFile, problem, shownFolder(folder)};
     }
     // Bare text would not read back whole: a comma ends it, and leading blanks are skipped.
     const bool quoted =

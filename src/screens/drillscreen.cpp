@@ -62,7 +62,7 @@ DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& servi
                 services.names, services.colors),
       m_names(services.names),
       m_colors(services.colors),
-      m_programFolder(services.programFolder),
+      m_dataFolder(services.dataFolder),
       m_platform(services.platform),
       m_prompts(services.prompts),
       m_host(services.host),
@@ -278,11 +278,11 @@ void DrillScreen::open()
     m_check->setEnabled(false);
     m_answer->hide();
     if (m_spec.rebuildsTablesOnOpening) {
-        if (const auto error = regenerateTables(m_programFolder, m_names, m_colors)) {
-            m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file \"%1\" in the program "
-                                             "folder could not be written, read back or deleted.\n\n%2\n\n"
+        if (const auto error = regenerateTables(m_dataFolder, m_names, m_colors)) {
+            m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file %1 could not be "
+                                             "written, read back or deleted.\n\n%2\n\n"
                                              "The built-in names and pictures are used.")
-                                  .arg(error->file, error->problem),
+                                  .arg(fileInFolder(*error), error->problem),
                               kAppTitle);
         }
     }

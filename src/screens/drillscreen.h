@@ -31,8 +31,9 @@ struct DrillServices {
     NameTable& names;
     ColorTable& colors;
     RandomSource& random;
-    // Where a screen that rebuilds the tables on opening writes the name and colour lists.
-    QDir programFolder;
+    // The folder of the data files: where a screen that rebuilds the tables on opening
+    // writes the name and colour lists.
+    QDir dataFolder;
     Platform& platform;
     Prompts& prompts;
     ScreenHost& host;
@@ -89,7 +90,7 @@ private:
     DrillSession m_session;
     NameTable& m_names;
     ColorTable& m_colors;
-    QDir m_programFolder;
+    QDir m_dataFolder;
     Platform& m_platform;
     Prompts& m_prompts;
     ScreenHost& m_host;

@@ -252,7 +252,7 @@ void DrillScreenTest::startOver()
     QFETCH(QString, screen);
     DrillFixture f;
     const DrillScreenSpec* spec = findDrillScreenSpec(screen);
-    DrillFixture::writePicture(f.module.programDir, QStringLiteral("bsmile.bmp"), Qt::blue);
+    DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("bsmile.bmp"), Qt::blue);
     QWidget* s = f.open(screen);
     click(s, "Option3");
     click(s, "cmdNext");
@@ -341,7 +341,7 @@ void DrillScreenTest::mixedPicksFollowSharedBound()
 void DrillScreenTest::learnNameRebuildsTables()
 {
     DrillFixture f;
-    QFile edited(f.module.programDir.filePath(QStringLiteral("Numbers.dat")));
+    QFile edited(f.module.folders.dataFolder.filePath(QStringLiteral("Numbers.dat")));
     QVERIFY(edited.open(QIODevice::WriteOnly));
     edited.write("nought\r\n");
     edited.close();
@@ -352,7 +352,7 @@ void DrillScreenTest::learnNameRebuildsTables()
     QCOMPARE(f.prompts.shown.size(), 0);
     QCOMPARE(labelText(s, "Label2"), QStringLiteral("zero"));
     QCOMPARE(f.module.colors[0], QStringLiteral("black.bmp"));
-    QCOMPARE(f.module.programDir.entryList(QDir::Files), QStringList{QStringLiteral("Numbers.dat")});
+    QCOMPARE(f.module.folders.dataFolder.entryList(QDir::Files), QStringList{QStringLiteral("Numbers.dat")});
     QFile rewritten(edited.fileName());
     QVERIFY(rewritten.open(QIODevice::ReadOnly));
     QVERIFY(rewritten.readAll().startsWith("zero\r\none\r\ntwo\r\n"));
@@ -369,7 +369,7 @@ void DrillScreenTest::learnNameRebuildFailureOpensWithBuiltinLists()
 {
     DrillFixture f;
     // A folder where the name file should be cannot be replaced by a file, even by root.
-    QVERIFY(f.module.programDir.mkdir(QStringLiteral("numbers.dat")));
+    QVERIFY(f.module.folders.dataFolder.mkdir(QStringLiteral("numbers.dat")));
     f.module.names[7] = QStringLiteral("SEVEN");
     f.module.colors[7] = QStringLiteral("seven");
 
@@ -660,7 +660,7 @@ void DrillScreenTest::accessibleNames()
 {
     QFETCH(QString, screen);
     DrillFixture f;
-    DrillFixture::writePicture(f.module.programDir, QStringLiteral("gsmile.bmp"), Qt::green);
+    DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("gsmile.bmp"), Qt::green);
     QWidget* s = f.open(screen);
     auto nameOf = [](QWidget* w) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
