@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class CountingPanel;
@@ -69,7 +70,12 @@ private:
     void startOver();
 
     void setScoreVisible(bool visible);
+    // False for a control this screen's method never shows; such a control leaves its
+    // room to the captions beside it.
+    [[nodiscard]] bool canShow(const QWidget* control) const;
     void writeScore(const Score& score);
+    // Right, wrong, total and percent, in that order; each caption label's order too.
+    void writeScoreValues(const std::array<QString, 4>& texts);
     void writeNumberLabels(const NumberLabels& labels);
 
     // The value labels beside the score captions.
