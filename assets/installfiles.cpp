@@ -1,5 +1,6 @@
 // Writes the installation files a fresh program folder needs, each only when it
-// is missing: usage: tallybird-installfiles FOLDER LICENSE-SOURCE [PLAYER]
+// is missing (the sound settings of earlier builds aside, below): usage: tallybird-installfiles FOLDER LICENSE-SOURCE
+// [PLAYER]
 #include "data/builtins.h"
 #include "data/datafile.h"
 #include "data/fields.h"
@@ -18,22 +19,36 @@ bool writeIfMissing(const QDir& folder, const QString& name, const QByteArray& c
     return writeProgramFile(folder, name, content);
 }
 
-// Through the set-up screen's own store, so that a player path that needs quoting
-// (a comma, a leading blank) reads back whole, and one the file cannot hold is refused.
-// A detected player is a typed location (code 22); without one the sound is off.
-bool writeSoundSettingsIfMissing(const QDir& folder, const QString& player)
+bool storeSettings(const QDir& folder, const SoundSettings& settings)
 {
-    const QString path = resolveFile(folder, kSoundSettingsFile);
-    if (QFile::exists(path))
-        return true;
-    SoundSettings settings;
-    settings.PlayerPath = player.isEmpty() ? QStringLiteral("None") : player;
-    settings.ChoiceCode = player.isEmpty() ? 20 : 22;
     if (const auto error = storeSoundSettings(folder, settings)) {
         QTextStream(stderr) << "cannot write " << error->file << ": " << error->problem << '\n';
         return false;
     }
     return true;
+}
+
+// Through the set-up screen's own store, so that a player path that needs quoting
+// (a comma, a leading blank) reads back whole, and one the file cannot hold is refused.
+// A detected player is a typed location (code 22); without one the sound is off.
+// Earlier builds named the folder's own player script by its absolute path, which a
+// moved folder no longer finds: such a setting takes the script's bare name, which is
+// found in the folder wherever it lies; any other setting is the learner's and kept.
+bool writeFirstSoundSettings(const QDir& folder, const QString& player)
+{
+    if (QFile::exists(resolveFile(folder, kSoundSettingsFile))) {
+        Expected<SoundSettings> stored = readSoundSettings(folder);
+        if (player == QLatin1String("tallybird-play") && stored &&
+            stored->PlayerPath == folder.absoluteFilePath(QStringLiteral("tallybird-play"))) {
+            stored->PlayerPath = player;
+            return storeSettings(folder, *stored);
+        }
+        return true;
+    }
+    SoundSettings settings;
+    settings.PlayerPath = player.isEmpty() ? QStringLiteral("None") : player;
+    settings.ChoiceCode = player.isEmpty() ? 20 : 22;
+    return storeSettings(folder, settings);
 }
 }  // namespace
 
@@ -54,6 +69,6 @@ int main(int argc, char* argv[])
     bool ok = writeIfMissing(call.folder, QStringLiteral("agree.dat"), writeLines({QStringLiteral("no")}));
     ok &= writeIfMissing(call.folder, QStringLiteral("license.txt"), license.readAll());
     ok &= writeIfMissing(call.folder, QStringLiteral("numbers.dat"), writeLines(builtinNames()));
-    ok &= writeSoundSettingsIfMissing(call.folder, player);
+    ok &= writeFirstSoundSettings(call.folder, player);
     return ok ? 0 : 1;
 }

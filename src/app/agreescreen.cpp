@@ -34,6 +34,10 @@ AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
     auto* text = placed(new QPlainTextEdit(this), "Text1", {1200, 1440, 7095, 4695});
     text->setAccessibleName(QStringLiteral("License agreement text"));
     text->setPlainText(licenseText);
+    // A licence is shown for reading: typing changes nothing, and Tab moves on to the
+    // options, else a keyboard user starting in the box could never reach them.
+    text->setReadOnly(true);
+    text->setTabChangesFocus(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
@@ -49,10 +53,9 @@ AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
     QPushButton* next = placed(makeButton(this, QStringLiteral("Next >")), "Command1", {2640, 7200, 1815, 615});
     QPushButton* cancel = placed(makeButton(this, QStringLiteral("Cancel")), "Command2", {4920, 7200, 1575, 615});
 
-    setTabOrder(text, m_accept);
-    setTabOrder(m_accept, refuse);
-    setTabOrder(refuse, next);
-    setTabOrder(next, cancel);
+    m_tabOrder = {text, m_accept, refuse, next, cancel};
+    for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
+        setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
     text->setFocus();
 
     connect(next, &QPushButton::clicked, this, [this] {
@@ -69,6 +72,18 @@ AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
 
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+bool AgreeScreen::focusNextPrevChild(bool next)
+{
+    // Both options are tab stops, chosen or not: an option group would otherwise keep
+    // only one of them in the chain, and the order would not be the screen's own.
+    const qsizetype at = m_tabOrder.indexOf(focusWidget());
+    if (at < 0)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype count = m_tabOrder.size();
+    m_tabOrder[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void AgreeScreen::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -18,8 +19,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab follow the tab order below, round and round.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QRadioButton* m_accept;
+    QList<QWidget*> m_tabOrder;  // Text1, Option1, Option2, Command1, Command2
     bool m_decided = false;
 };

@@ -8,15 +8,19 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(kAppTitle);
+    // No organisation name: the user's data folder is exactly ~/.local/share/tallybird.
+    // Window captions and message titles say kAppTitle themselves.
+    QApplication::setApplicationName(QStringLiteral("tallybird"));
     QApplication::setApplicationVersion(versionNumber());
     registerFontSubstitutes();
 
-    Module1 module{QDir(QCoreApplication::applicationDirPath())};
+    const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    Module1 module{findProgramFolders(QDir(QCoreApplication::applicationDirPath()), userFolder)};
     QtPlatform platform;
     QtPrompts prompts;
     Program program(module, prompts, [&](MainWindow& window) {

@@ -43,7 +43,7 @@ Qt::WindowFlags flagsFor(ChildScreen::Frame frame)
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("MDIForm"));
-    setWindowTitle(kAppTitle);
+    setWindowTitle(m_title);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(palette().brush(QPalette::Dark));
     // Without this, activating one child restores a maximised sibling.
@@ -53,22 +53,38 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiAre
     setCentralWidget(m_mdi);
     createActions();
     showMenuOf(nullptr);
-    m_activation = connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::showMenuOf);
+    m_activation = connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        showMenuOf(window);
+        showTitle();
+    });
 }
 
 MainWindow::~MainWindow()
 {
     // Children closing during destruction would otherwise call back into a half-destroyed window.
     disconnect(m_activation);
+    for (QMdiSubWindow* window : m_mdi->subWindowList())
+        window->disconnect(this);
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    // A maximised child appends " - [its caption]" to the frame's title; the frame keeps the
-    // application title, which is what people and window lists look for.
-    if (event->type() == QEvent::WindowTitleChange && windowTitle() != kAppTitle)
-        setWindowTitle(kAppTitle);
+    // A maximised child with the standard frame sets the title itself, and restores it
+    // on its own terms; the title is always the one showTitle() works out.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != m_title)
+        setWindowTitle(m_title);
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::showTitle()
+{
+    // While a modal box is up no child is active; the title keeps naming the child that was.
+    const QMdiSubWindow* child = m_mdi->currentSubWindow();
+    m_title = child && child->isMaximized() && !child->windowTitle().isEmpty()
+                  ? kAppTitle + QStringLiteral(" - [") + child->windowTitle() + QLatin1Char(']')
+                  : kAppTitle;
+    if (windowTitle() != m_title)
+        setWindowTitle(m_title);
 }
 
 void MainWindow::createActions()
@@ -143,6 +159,10 @@ QWidget* MainWindow::openOrActivate(const QString& name)
     if (child.frame != ChildScreen::Frame::Standard)
         window->setSystemMenu(nullptr);  // else a right-click on the caption still offers Move and Size
     window->setWindowTitle(child.widget->windowTitle());
+    // The title names the active child while it is maximised: follow its caption and its state.
+    connect(child.widget, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    connect(window, &QWidget::windowTitleChanged, this, &MainWindow::showTitle);
+    connect(window, &QMdiSubWindow::windowStateChanged, this, &MainWindow::showTitle);
     if (child.frame == ChildScreen::Frame::FixedDialog) {
         // A given outer size holds the frame as well; else the widget's own size is its client area.
         if (child.normalGeometry.isEmpty())

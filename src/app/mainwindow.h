@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/appinfo.h"
 #include "ui/screenhost.h"
 
 #include <QHash>
@@ -53,10 +54,14 @@ protected:
 private:
     void createActions();
     void showMenuOf(QMdiSubWindow* window);
+    // The application title, followed by " - [caption]" while the active child is maximised,
+    // as a multiple-document frame shows it.
+    void showTitle();
     [[nodiscard]] QMdiSubWindow* subWindowOf(const QString& name) const;
 
     QMdiArea* m_mdi;
     QList<QAction*> m_mainActions;
     QHash<QString, ScreenFactory> m_factories;
     QMetaObject::Connection m_activation;
+    QString m_title = kAppTitle;
 };

@@ -38,23 +38,23 @@ void registerInfoScreens(MainWindow& window, Platform& platform, Prompts& prompt
 void registerScreens(MainWindow& window, Module1& module, Platform& platform, Prompts& prompts)
 {
     window.registerScreen(QLatin1String(ScreenName::frmSetUp), [&window, &module, &platform, &prompts] {
-        auto* screen = new SetUpScreen(module.sound, module.programDir, platform, prompts, window);
+        auto* screen = new SetUpScreen(module.sound, module.folders, platform, prompts, window);
         screen->load();
         return ChildScreen{screen, ChildScreen::Frame::NoControls, true, {}};
     });
 
     // One picture cache for every drill screen, living as long as the window that holds them.
-    auto* pictures = new PictureStore(module.programDir, &window);
+    auto* pictures = new PictureStore(module.folders.installFolder, &window);
     const DrillServices services{.drill = module.drill,
                                  .names = module.names,
                                  .colors = module.colors,
                                  .random = module.random,
-                                 .programFolder = module.programDir,
+                                 .dataFolder = module.folders.dataFolder,
                                  .platform = platform,
                                  .prompts = prompts,
                                  .host = window,
                                  .pictures = *pictures};
-    const DrillScreen::HearHandler hear = [&sound = module.sound, folder = module.programDir, &platform,
+    const DrillScreen::HearHandler hear = [&sound = module.sound, folder = module.folders.installFolder, &platform,
                                            &prompts](const QString& numberLabelText) {
         playNumberLabel(numberLabelText, sound, folder, platform, prompts);
     };

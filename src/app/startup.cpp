@@ -23,7 +23,12 @@ Program::~Program()
 
 std::optional<int> Program::start()
 {
-    const Expected<QString> flag = readAgreementFlag(m_module.programDir);
+    const ProgramFolders& folders = m_module.folders;
+    if (const auto error = takeFirstCopy(folders, kAgreementFile)) {
+        m_prompts.message(startupFailureMessage(*error), kAppTitle);
+        return 1;
+    }
+    const Expected<QString> flag = readAgreementFlag(folders.dataFolder);
     if (!flag) {
         m_prompts.message(startupFailureMessage(flag.error()), kAppTitle);
         return 1;
@@ -34,7 +39,7 @@ std::optional<int> Program::start()
         return std::nullopt;
     }
 
-    const Expected<QString> license = readLicenseText(m_module.programDir);
+    const Expected<QString> license = readLicenseText(folders.installFolder);
     if (!license) {
         m_prompts.message(startupFailureMessage(license.error()), kAppTitle);
         return 1;
@@ -48,10 +53,10 @@ std::optional<int> Program::start()
 
 void Program::onAccepted()
 {
-    if (const auto error = writeAcceptance(m_module.programDir)) {
-        m_prompts.message(QStringLiteral("Your acceptance could not be saved in \"%1\" (%2).\n\n"
+    if (const auto error = writeAcceptance(m_module.folders.dataFolder)) {
+        m_prompts.message(QStringLiteral("Your acceptance could not be saved in %1 (%2).\n\n"
                                          "Tallybird will ask again at the next start.")
-                              .arg(error->file, error->problem),
+                              .arg(fileInFolder(*error), error->problem),
                           kAppTitle);
     }
     if (m_agree) {

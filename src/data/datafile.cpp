@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+QString shownFolder(const QDir& folder)
+{
+    return QDir::toNativeSeparators(folder.absolutePath());
+}
+
 QString resolveFile(const QDir& folder, const QString& name)
 {
     const QString exact = folder.filePath(name);
@@ -23,12 +28,14 @@ Expected<QByteArray> readWholeFile(const QDir& folder, const QString& name)
 {
     QFile file(resolveFile(folder, name));
     if (!file.exists())
-        return FileError{name, QStringLiteral("The file is missing.")};
+        return FileError{name, QStringLiteral("The file is missing."), shownFolder(folder)};
     if (!file.open(QIODevice::ReadOnly))
-        return FileError{name, QStringLiteral("The file cannot be read: %1").arg(file.errorString())};
+        return FileError{name, QStringLiteral("The file cannot be read: %1").arg(file.errorString()),
+                         shownFolder(folder)};
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FileError{name, QStringLiteral("The file cannot be read: %1").arg(file.errorString())};
+        return FileError{name, QStringLiteral("The file cannot be read: %1").arg(file.errorString()),
+                         shownFolder(folder)};
     return data;
 }
 
@@ -39,7 +46,7 @@ std::optional<FileError> replaceFile(const QDir& folder, const QString& name, co
     // comes at the final flush, which commit() (Qt 6.4) does not check, and an empty
     // file would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileError{name, file.errorString()};
+        return FileError{name, file.errorString(), shownFolder(folder)};
     if (const qint64 written = file.write(content); written != content.size()) {
         const QString problem = written < 0
                                     ? file.errorString()
@@ -47,10 +54,10 @@ std::optional<FileError> replaceFile(const QDir& folder, const QString& name, co
                                           .arg(written)
                                           .arg(content.size());
         file.cancelWriting();
-        return FileError{name, problem};
+        return FileError{name, problem, shownFolder(folder)};
     }
     if (!file.commit())
-        return FileError{name, file.errorString()};
+        return FileError{name, file.errorString(), shownFolder(folder)};
     return std::nullopt;
 }
 
@@ -65,9 +72,10 @@ Expected<QStringList> readEntries(const QDir& folder, const QString& name, int c
     for (int i = 0; i < count; ++i) {
         auto entry = reader.next();
         if (!entry) {
-            return FileError{name, i == 0
-                                       ? QStringLiteral("The file is empty.")
-                                       : QStringLiteral("The file holds %1 entries; %2 are needed.").arg(i).arg(count)};
+            return FileError{name,
+                             i == 0 ? QStringLiteral("The file is empty.")
+                                    : QStringLiteral("The file holds %1 entries; %2 are needed.").arg(i).arg(count),
+                             shownFolder(folder)};
         }
         entries.append(std::move(*entry));
     }

@@ -9,10 +9,14 @@
 
 #include <optional>
 
-// Files of the program folder, named without regard to letter case, as on the
+// A folder as a message names it: its absolute path in the platform's spelling.
+[[nodiscard]] QString shownFolder(const QDir& folder);
+
+// Files of a folder, named without regard to letter case, as on the
 // platform the data files come from: "numbers.dat" and "Numbers.dat" are one file.
 // An existing file keeps its own spelling; a new file gets the lower-case name.
-// The functions below find their file this way; an error names it as asked for.
+// The functions below find their file this way; an error names it as asked for,
+// and its folder.
 [[nodiscard]] QString resolveFile(const QDir& folder, const QString& name);
 
 [[nodiscard]] Expected<QByteArray> readWholeFile(const QDir& folder, const QString& name);

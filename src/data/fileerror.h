@@ -5,12 +5,22 @@
 #include <utility>
 #include <variant>
 
-// Why a file of the program folder could not be read or written: the file by the name
-// the program knows it by, and what is wrong with it, in words for a message.
+// Why a data file or a file of the installation could not be read or written: the
+// file by the name the program knows it by, what is wrong with it, in words for a
+// message, and the folder it lies in or was to be written to.
 struct FileError {
     QString file;
     QString problem;
+    QString folder;  // as a user finds it; empty when not known
 };
+
+// The file for a message, with its folder when known:
+// "numbers.dat" in the folder "/home/ann/.local/share/tallybird".
+[[nodiscard]] inline QString fileInFolder(const FileError& error)
+{
+    const QString file = QLatin1Char('"') + error.file + QLatin1Char('"');
+    return error.folder.isEmpty() ? file : QStringLiteral("%1 in the folder \"%2\"").arg(file, error.folder);
+}
 
 // What a file read gives: the value, or why there is none. Writes give a
 // std::optional<FileError>, empty on success.

@@ -13,7 +13,9 @@ Expected<SoundSettings> readSoundSettings(const QDir& folder)
     Expected<QByteArray> read = readWholeFile(folder, kSoundSettingsFile);
     if (!read)
         return read.error();
-    auto failure = [](const QString& problem) { return FileError{kSoundSettingsFile, problem}; };
+    auto failure = [&folder](const QString& problem) {
+        return FileError{kSoundSettingsFile, problem, shownFolder(folder)};
+    };
     FieldReader reader(std::move(*read));
     const std::optional<QString> path = reader.next();
     if (!path)
@@ -31,18 +33,25 @@ Expected<SoundSettings> readSoundSettings(const QDir& folder)
     return settings;
 }
 
-bool isStorablePlayerPath(const QString& playerPath)
+std::optional<UnstorablePlayerPath> unstorablePart(const QString& playerPath)
 {
-    return !playerPath.contains(QLatin1Char('"'));
+    if (playerPath.contains(QLatin1Char('"')))
+        return UnstorablePlayerPath::DoubleQuote;
+    if (playerPath.contains(QLatin1Char('\r')) || playerPath.contains(QLatin1Char('\n')))
+        return UnstorablePlayerPath::LineEnd;
+    return std::nullopt;
 }
 
 std::optional<FileError> storeSoundSettings(const QDir& folder, const SoundSettings& settings)
 {
     const QString& path = settings.PlayerPath;
-    if (!isStorablePlayerPath(path))
-        return FileError{
-            kSoundSettingsFile,
-            QStringLiteral("The player's location holds a double quote (\"), which the file cannot keep.")};
+    if (const auto part = unstorablePart(path)) {
+        const QString problem =
+            *part == UnstorablePlayerPath::DoubleQuote
+                ? QStringLiteral("The player's location holds a double quote (\"), which the file cannot keep.")
+                : QStringLiteral("The player's location holds a line end, which the file cannot keep.");
+        return FileError{kSoundSettingsFile, problem, shownFolder(folder)};
+    }
     // Bare text would not read back whole: a comma ends it, and leading blanks are skipped.
     const bool quoted =
         path.contains(QLatin1Char(',')) || path.startsWith(QLatin1Char(' ')) || path.startsWith(QLatin1Char('\t'));

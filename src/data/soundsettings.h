@@ -26,12 +26,18 @@ inline const QString kSoundSettingsFile = QStringLiteral("version.dat");
 // a second value that is not a whole number is an error.
 [[nodiscard]] Expected<SoundSettings> readSoundSettings(const QDir& folder);
 
-// True when a player location can be stored and read back unchanged: it holds no
-// double quote.
-[[nodiscard]] bool isStorablePlayerPath(const QString& playerPath);
+// What keeps a player location from being stored and read back unchanged: a double
+// quote would end the quoted value early, a line end (CR or LF) would end the line.
+enum class UnstorablePlayerPath { DoubleQuote, LineEnd };
+[[nodiscard]] std::optional<UnstorablePlayerPath> unstorablePart(const QString& playerPath);
+[[nodiscard]] inline bool isStorablePlayerPath(const QString& playerPath)
+{
+    return !unstorablePart(playerPath);
+}
 
 // Store: replaces the whole file atomically with two lines, each ended by CR LF:
 // PlayerPath as held (nothing trimmed) and ChoiceCode with one blank on either side.
 // A PlayerPath holding a comma or beginning with a blank or tab is written in double
-// quotes so that the field rules read it back whole. On an error the file is unchanged.
+// quotes so that the field rules read it back whole. A PlayerPath that cannot be
+// stored (see unstorablePart) is refused. On an error the file is unchanged.
 [[nodiscard]] std::optional<FileError> storeSoundSettings(const QDir& folder, const SoundSettings& settings);

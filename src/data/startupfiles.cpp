@@ -6,7 +6,8 @@
 
 QString startupFailureMessage(const FileError& error)
 {
-    return QStringLiteral("Tallybird cannot start because of the file \"%1\".\n\n%2").arg(error.file, error.problem);
+    return QStringLiteral("Tallybird cannot start because of the file %1.\n\n%2")
+        .arg(fileInFolder(error), error.problem);
 }
 
 Expected<QString> readAgreementFlag(const QDir& folder)
@@ -42,16 +43,21 @@ std::optional<FileError> writeAcceptance(const QDir& folder)
 
 std::optional<FileError> loadSharedState(Module1& module)
 {
-    Expected<ColorTable> colors = readColorTable(module.programDir);
+    const QDir& data = module.folders.dataFolder;
+    if (auto error = takeFirstCopy(module.folders, kNameFile))
+        return error;
+    Expected<ColorTable> colors = readColorTable(data);
     if (!colors)
         return colors.error();
     module.colors = std::move(*colors);
     module.drill = DrillState{};
-    Expected<QString> playerPath = readPlayerPath(module.programDir);
+    if (auto error = takeFirstCopy(module.folders, kSoundSettingsFile))
+        return error;
+    Expected<QString> playerPath = readPlayerPath(data);
     if (!playerPath)
         return playerPath.error();
     module.sound.PlayerPath = std::move(*playerPath);
-    Expected<NameTable> names = readNameTable(module.programDir);
+    Expected<NameTable> names = readNameTable(data);
     if (!names)
         return names.error();
     module.names = std::move(*names);

@@ -22,5 +22,7 @@ inline const QString kLicenseFile = QStringLiteral("license.txt");
 // Records the acceptance as the single line "yes".
 [[nodiscard]] std::optional<FileError> writeAcceptance(const QDir& folder);
 // The main window's load: title aside, the tables, the drill's start values and the
-// player path, in that order; a failure stops it where it happens.
+// player path, in that order, from the folder of the data files, each file first
+// copied there from the installation when the user has none yet; a failure stops it
+// where it happens.
 [[nodiscard]] std::optional<FileError> loadSharedState(Module1& module);

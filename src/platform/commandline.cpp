@@ -12,7 +12,7 @@ bool isBlank(QChar c)
 }  // namespace
 
 ResolvedCommand resolveCommandLine(const QString& text, const QStringList& trailingArguments,
-                                   const std::function<bool(const QString&)>& isExecutableFile)
+                                   const ProgramLocator& locate)
 {
     qsizetype start = 0;
     while (start < text.size() && isBlank(text[start]))
@@ -24,14 +24,16 @@ ResolvedCommand resolveCommandLine(const QString& text, const QStringList& trail
         const qsizetype close = text.indexOf(QLatin1Char('"'), start + 1);
         const qsizetype end = close < 0 ? text.size() : close;
         command.program = text.mid(start + 1, end - start - 1);
+        if (const QString located = locate(command.program); !located.isEmpty())
+            command.program = located;
         rest = close < 0 ? text.size() : close + 1;
     } else {
         for (qsizetype i = start + 1; i < text.size(); ++i) {
             if (!isBlank(text[i]) || isBlank(text[i - 1]))
                 continue;
-            const QString candidate = text.mid(start, i - start);
-            if (isExecutableFile(candidate)) {
-                command.program = candidate;
+            const QString located = locate(text.mid(start, i - start));
+            if (!located.isEmpty()) {
+                command.program = located;
                 rest = i;
                 break;
             }
@@ -41,6 +43,8 @@ ResolvedCommand resolveCommandLine(const QString& text, const QStringList& trail
             while (end > start && isBlank(text[end - 1]))
                 --end;
             command.program = text.mid(start, end - start);
+            if (const QString located = locate(command.program); !located.isEmpty())
+                command.program = located;
         }
     }
 
@@ -49,12 +53,17 @@ ResolvedCommand resolveCommandLine(const QString& text, const QStringList& trail
     return command;
 }
 
-bool isExecutableFile(const QString& path)
+QString locateProgram(const QString& name, const QDir& ownFolder)
 {
-    if (path.isEmpty())
-        return false;
-    if (!path.contains(QLatin1Char('/')))
-        return !QStandardPaths::findExecutable(path).isEmpty();
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
+    auto isExecutableFile = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.isFile() && info.isExecutable();
+    };
+    if (name.isEmpty())
+        return {};
+    if (name.contains(QLatin1Char('/')))
+        return isExecutableFile(name) ? name : QString();
+    if (const QString own = ownFolder.absoluteFilePath(name); isExecutableFile(own))
+        return own;
+    return QStandardPaths::findExecutable(name);
 }

@@ -1,5 +1,6 @@
 #include "screens/drillscreen.h"
 
+#include "drill/drillmethod.h"
 #include "drill/drillstate.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
@@ -22,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 const QString kRightText = QStringLiteral("Very Good, Correct Answer");
@@ -59,7 +62,7 @@ DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& servi
                 services.names, services.colors),
       m_names(services.names),
       m_colors(services.colors),
-      m_programFolder(services.programFolder),
+      m_dataFolder(services.dataFolder),
       m_platform(services.platform),
       m_prompts(services.prompts),
       m_host(services.host),
@@ -182,12 +185,38 @@ void DrillScreen::placeControls()
     resize(m_clientSize);
 
     // Fixed texts fit once; the number and name labels fit at every change.
+    const CanShow showable = [this](const QWidget* control) { return canShow(control); };
     for (QWidget* control : controls) {
         const bool fixedLabel = qobject_cast<QLabel*>(control) && control->parentWidget() == this &&
                                 control != m_number && control != m_name;
-        if (fixedLabel || qobject_cast<QAbstractButton*>(control))
-            fitText(control, control->font());
+        if (fixedLabel)
+            fitText(control, control->font(), showable);
     }
+    // The buttons of the screen, and the options of one group, are drawn at one size.
+    QList<QList<QWidget*>> rows = {{m_next, m_check, m_startOver}, {}, {}};
+    for (QAbstractButton* option : m_range->buttons())
+        rows[1].append(option);
+    for (QRadioButton* option : m_inOrder->parentWidget()->findChildren<QRadioButton*>())
+        rows[2].append(option);
+    for (QList<QWidget*>& row : rows) {
+        row.removeIf([this](const QWidget* control) { return !canShow(control); });
+        if (!row.isEmpty())
+            fitTextsAlike(row, row.first()->font(), showable);
+    }
+}
+
+bool DrillScreen::canShow(const QWidget* control) const
+{
+    const MethodSteps steps = methodSteps(m_spec.method);
+    const QList<const QWidget*> scoreValues = {m_score.right, m_score.wrong, m_score.total, m_score.percent};
+    const bool scoreCaption = std::any_of(m_scoreCaptions.cbegin(), m_scoreCaptions.cend(),
+                                          [control](const QLabel* caption) { return caption == control; });
+    if (scoreCaption || scoreValues.contains(control))
+        return steps.showsScore;
+    // What answering shows: the answer boxes, Check Answer and the feedback text.
+    if (control == m_typed || control == m_answer || control == m_check || control == m_feedback)
+        return steps.asksAnswer;
+    return true;
 }
 
 void DrillScreen::connectControls()
@@ -249,11 +278,11 @@ void DrillScreen::open()
     m_check->setEnabled(false);
     m_answer->hide();
     if (m_spec.rebuildsTablesOnOpening) {
-        if (const auto error = regenerateTables(m_programFolder, m_names, m_colors)) {
-            m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file \"%1\" in the program "
-                                             "folder could not be written, read back or deleted.\n\n%2\n\n"
+        if (const auto error = regenerateTables(m_dataFolder, m_names, m_colors)) {
+            m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file %1 could not be "
+                                             "written, read back or deleted.\n\n%2\n\n"
                                              "The built-in names and pictures are used.")
-                                  .arg(error->file, error->problem),
+                                  .arg(fileInFolder(*error), error->problem),
                               kAppTitle);
         }
     }
@@ -331,8 +360,7 @@ void DrillScreen::startOver()
         m_panel->clear();
     m_answer->hide();
     writeNumberLabels({});
-    for (QLabel* value : {m_score.right, m_score.wrong, m_score.total, m_score.percent})
-        value->clear();
+    writeScoreValues({QString(), QString(), QString(), QString()});
     m_feedback->clear();
     m_next->setEnabled(true);
     m_check->setEnabled(false);
@@ -352,18 +380,29 @@ void DrillScreen::setScoreVisible(bool visible)
 
 void DrillScreen::writeScore(const Score& score)
 {
-    m_score.right->setText(numberText(score.right));
-    m_score.wrong->setText(numberText(score.wrong));
-    m_score.percent->setText(numberText(score.percent));
-    m_score.total->setText(numberText(score.total));
+    writeScoreValues(
+        {numberText(score.right), numberText(score.wrong), numberText(score.total), numberText(score.percent)});
+}
+
+void DrillScreen::writeScoreValues(const std::array<QString, 4>& texts)
+{
+    QLabel* const values[] = {m_score.right, m_score.wrong, m_score.total, m_score.percent};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        values[i]->setText(texts[i]);
+        // A screen reader reads the value alone, away from its caption: "No. Right 3", not " 3".
+        // An empty value has nothing to say, and its caption is heard on its own.
+        values[i]->setAccessibleName(
+            texts[i].isEmpty() ? QString() : m_scoreCaptions[static_cast<qsizetype>(i)]->text() + texts[i]);
+    }
 }
 
 void DrillScreen::writeNumberLabels(const NumberLabels& labels)
 {
     m_number->setText(labels.number);
     m_number->setAccessibleName(QStringLiteral("Number") + labels.number);
-    fitText(m_number, sansFont(24, true));
+    const CanShow showable = [this](const QWidget* control) { return canShow(control); };
+    fitText(m_number, sansFont(24, true), showable);
     m_name->setText(labels.name);
-    fitText(m_name, sansFont(24, true));
+    fitText(m_name, sansFont(24, true), showable);
     m_name->setAccessibleName(labels.name.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Name ") + labels.name);
 }

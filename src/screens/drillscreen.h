@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class CountingPanel;
@@ -30,8 +31,9 @@ struct DrillServices {
     NameTable& names;
     ColorTable& colors;
     RandomSource& random;
-    // Where a screen that rebuilds the tables on opening writes the name and colour lists.
-    QDir programFolder;
+    // The folder of the data files: where a screen that rebuilds the tables on opening
+    // writes the name and colour lists.
+    QDir dataFolder;
     Platform& platform;
     Prompts& prompts;
     ScreenHost& host;
@@ -68,7 +70,12 @@ private:
     void startOver();
 
     void setScoreVisible(bool visible);
+    // False for a control this screen's method never shows; such a control leaves its
+    // room to the captions beside it.
+    [[nodiscard]] bool canShow(const QWidget* control) const;
     void writeScore(const Score& score);
+    // Right, wrong, total and percent, in that order; each caption label's order too.
+    void writeScoreValues(const std::array<QString, 4>& texts);
     void writeNumberLabels(const NumberLabels& labels);
 
     // The value labels beside the score captions.
@@ -83,7 +90,7 @@ private:
     DrillSession m_session;
     NameTable& m_names;
     ColorTable& m_colors;
-    QDir m_programFolder;
+    QDir m_dataFolder;
     Platform& m_platform;
     Prompts& m_prompts;
     ScreenHost& m_host;

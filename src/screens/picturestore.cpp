@@ -37,8 +37,8 @@ QPixmap drawMarker()
 }
 }  // namespace
 
-PictureStore::PictureStore(QDir programFolder, QObject* parent)
-    : QObject(parent), m_programFolder(std::move(programFolder))
+PictureStore::PictureStore(QDir installFolder, QObject* parent)
+    : QObject(parent), m_installFolder(std::move(installFolder))
 {
 }
 
@@ -52,7 +52,7 @@ QPixmap PictureStore::picture(const QString& fileName)
         return *it;
     QPixmap pixmap = decode(QDir::current(), fileName);
     if (pixmap.isNull())
-        pixmap = decode(m_programFolder, fileName);
+        pixmap = decode(m_installFolder, fileName);
     if (!pixmap.isNull())
         m_decoded.insert(key, pixmap);
     return pixmap;

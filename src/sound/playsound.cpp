@@ -11,31 +11,32 @@ bool isNoPlayer(const QString& playerPath)
     return playerPath == QLatin1String("None") || playerPath == QLatin1String("off");
 }
 
-PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath, const QDir& programFolder,
-                            const std::function<bool(const QString&)>& isExecutable)
+PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath, const QDir& installFolder)
 {
-    const QString soundFile = programFolder.absolutePath() + QLatin1Char('/') + SoundFileName;
+    const QString soundFile = installFolder.absolutePath() + QLatin1Char('/') + SoundFileName;
     // The sound file's path is handed over as one argument, never split at its blanks.
-    return {PlayerPath + QLatin1String("  ") + soundFile, resolveCommandLine(PlayerPath, {soundFile}, isExecutable)};
+    return {PlayerPath + QLatin1String("  ") + soundFile,
+            resolveCommandLine(PlayerPath, {soundFile},
+                               [&installFolder](const QString& name) { return locateProgram(name, installFolder); })};
 }
 
-void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& programFolder, Platform& platform,
+void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& installFolder, Platform& platform,
                Prompts& prompts)
 {
     if (isNoPlayer(sound.PlayerPath))
         return;
-    const ResolvedCommand command = playerCommand(SoundFileName, sound.PlayerPath, programFolder).start;
+    const ResolvedCommand command = playerCommand(SoundFileName, sound.PlayerPath, installFolder).start;
     const bool started = !command.program.isEmpty() &&
                          platform.startDetached(command.program, command.arguments, Platform::WindowStyle::Hidden);
     if (!started)
         prompts.message(kPlayerFailureMessage, kAppTitle);
 }
 
-void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& programFolder,
+void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& installFolder,
                      Platform& platform, Prompts& prompts)
 {
     // Right after Start Over the label is empty and would name the file "wav".
     if (numberLabelText.trimmed().isEmpty())
         return;
-    PlaySound((numberLabelText + QLatin1String(".wav")).mid(1), sound, programFolder, platform, prompts);
+    PlaySound((numberLabelText + QLatin1String(".wav")).mid(1), sound, installFolder, platform, prompts);
 }

@@ -19,24 +19,26 @@ inline const QString kPlayerFailureMessage =
 
 // How the player is started for one sound file.
 struct PlayerCommand {
-    // The command line as text: PlayerPath, two blanks, then the program folder,
+    // The command line as text: PlayerPath, two blanks, then the folder of the installation,
     // "/" and SoundFileName.
     QString text;
     // What is started: the program found in PlayerPath, the words after it, and the
     // sound file's path as one argument.
     ResolvedCommand start;
 };
+// The program is found by locateProgram: a bare name such as the first sound settings'
+// "tallybird-play" is looked for in the folder of the installation before PATH, so
+// it is found wherever the installation or the program folder lies.
 [[nodiscard]] PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath,
-                                          const QDir& programFolder,
-                                          const std::function<bool(const QString&)>& isExecutable = isExecutableFile);
+                                          const QDir& installFolder);
 
-// Starts the player named by PlayerPath on SoundFileName, a file of the program folder,
+// Starts the player named by PlayerPath on SoundFileName, a file of the folder of the installation,
 // hidden and without waiting for it. When it cannot be started the user is told once
 // and PlaySound returns after the message; nothing else changes.
-void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& programFolder, Platform& platform,
+void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& installFolder, Platform& platform,
                Prompts& prompts);
 
 // Click-to-hear: plays the file of the number shown in a drill screen's number
 // label (" 7" plays "7.wav"). An empty label starts nothing.
-void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& programFolder,
+void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& installFolder,
                      Platform& platform, Prompts& prompts);

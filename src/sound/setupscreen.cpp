@@ -60,11 +60,11 @@ const QString kLocationPrompt =
         .join(QStringLiteral("\r\n\r\n\r\n"));
 }  // namespace
 
-SetUpScreen::SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& platform, Prompts& prompts,
+SetUpScreen::SetUpScreen(SoundSettings& sound, ProgramFolders folders, Platform& platform, Prompts& prompts,
                          ScreenHost& host, QWidget* parent)
     : QWidget(parent),
       m_sound(sound),
-      m_programFolder(std::move(programFolder)),
+      m_folders(std::move(folders)),
       m_platform(platform),
       m_prompts(prompts),
       m_host(host),
@@ -117,14 +117,14 @@ SetUpScreen::SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& pla
 
 void SetUpScreen::load()
 {
-    if (const Expected<SoundSettings> read = readSoundSettings(m_programFolder)) {
+    if (const Expected<SoundSettings> read = readSoundSettings(m_folders.dataFolder)) {
         m_sound.PlayerPath = read->PlayerPath;
         m_sound.ChoiceCode = read->ChoiceCode;
     } else {
-        m_prompts.message(QStringLiteral("The sound settings could not be read from \"%1\".\n\n%2\n\n"
+        m_prompts.message(QStringLiteral("The sound settings could not be read from %1.\n\n%2\n\n"
                                          "The screen shows the sound settings in use now; a sound test answered "
                                          "with Yes saves them in the file again.")
-                              .arg(read.error().file, read.error().problem),
+                              .arg(fileInFolder(read.error()), read.error().problem),
                           kAppTitle);
     }
     m_sound.SavedPlayerPath = m_sound.PlayerPath;
@@ -154,9 +154,13 @@ void SetUpScreen::askLocation()
     const QString answer = m_prompts.input(kLocationPrompt, kLocationTitle);
     if (answer.isEmpty())
         return;
-    if (!isStorablePlayerPath(answer)) {
-        m_prompts.message(QStringLiteral("The location of the music player cannot hold a double quote (\").\n\n"
-                                         "Type the location without quotes; blanks in it need none."),
+    if (const auto part = unstorablePart(answer)) {
+        m_prompts.message(*part == UnstorablePlayerPath::DoubleQuote
+                              ? QStringLiteral("The location of the music player cannot hold a double quote (\").\n\n"
+                                               "Type the location without quotes; blanks in it need none.")
+                              : QStringLiteral("The location of the music player cannot hold a line end.\n\n"
+                                               "Type the location on one line, without pressing Enter in it or "
+                                               "pasting a line break."),
                           kAppTitle);
         return;
     }
@@ -180,12 +184,12 @@ void SetUpScreen::selectChoice(int code)
 
 void SetUpScreen::soundTest()
 {
-    PlaySound(QStringLiteral("soundok.wav"), m_sound, m_programFolder, m_platform, m_prompts);
+    PlaySound(QStringLiteral("soundok.wav"), m_sound, m_folders.installFolder, m_platform, m_prompts);
     if (m_prompts.question(QStringLiteral("Did you hear sound?"), kAppTitle) == Prompts::Answer::Yes) {
-        if (const auto error = storeSoundSettings(m_programFolder, m_sound)) {
-            m_prompts.message(QStringLiteral("The sound settings could not be saved in \"%1\": %2\n\n"
+        if (const auto error = storeSoundSettings(m_folders.dataFolder, m_sound)) {
+            m_prompts.message(QStringLiteral("The sound settings could not be saved in %1: %2\n\n"
                                              "The choice stays in effect until Tallybird ends.")
-                                  .arg(error->file, error->problem),
+                                  .arg(fileInFolder(*error), error->problem),
                               kAppTitle);
         } else {
             m_sound.SavedPlayerPath = m_sound.PlayerPath;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDir>
+#include "data/programfolders.h"
+
 #include <QWidget>
 
 class Platform;
@@ -15,9 +16,10 @@ struct SoundSettings;
 class SetUpScreen final : public QWidget {
     Q_OBJECT
 public:
-    // `sound` is the run's sound settings, changed in place; the settings file and the
-    // test sound lie in `programFolder`.
-    SetUpScreen(SoundSettings& sound, QDir programFolder, Platform& platform, Prompts& prompts, ScreenHost& host,
+    // `sound` is the run's sound settings, changed in place; the settings file lies in
+    // the folder of the data files, the test sound and the player script in the folder
+    // of the installation.
+    SetUpScreen(SoundSettings& sound, ProgramFolders folders, Platform& platform, Prompts& prompts, ScreenHost& host,
                 QWidget* parent = nullptr);
 
     // The load, run once each time the screen opens: reads the stored choice and
@@ -31,7 +33,7 @@ private:
     void soundTest();
 
     SoundSettings& m_sound;
-    QDir m_programFolder;
+    ProgramFolders m_folders;
     Platform& m_platform;
     Prompts& m_prompts;
     ScreenHost& m_host;

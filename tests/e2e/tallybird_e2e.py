@@ -13,6 +13,7 @@ accessibility bridge switched on.
 
 import os
 import shutil
+import stat
 import subprocess
 import tempfile
 import time
@@ -114,6 +115,38 @@ class ProgramFolder:
         shutil.rmtree(self._outer, ignore_errors=True)
 
 
+class RecordingPlayer:
+    """A script standing in for a player: each start appends its arguments to a log outside the program folder."""
+
+    def __init__(self, path):
+        self.path = path
+        self._log_folder = tempfile.mkdtemp(prefix="tallybird-player-log-")
+        self.log = os.path.join(self._log_folder, "starts.txt")
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\n"
+                    f"{{ echo start; for a in \"$@\"; do printf 'argument %s\\n' \"$a\"; done; }} >> '{self.log}'\n")
+        os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
+
+    def starts(self):
+        """The argument lists of every start so far, in order."""
+        if not os.path.exists(self.log):
+            return []
+        calls = []
+        with open(self.log) as f:
+            for line in f.read().splitlines():
+                if line == "start":
+                    calls.append([])
+                else:
+                    calls[-1].append(line.removeprefix("argument "))
+        return calls
+
+    def wait_starts(self, count):
+        return wait_until(lambda: len(self.starts()) >= count and self.starts(), f"{count} starts of the player")
+
+    def remove(self):
+        shutil.rmtree(self._log_folder, ignore_errors=True)
+
+
 class A11yBus:
     """A connection of our own to the accessibility bus, for presses sent without waiting."""
 
@@ -132,12 +165,16 @@ class A11yBus:
 
 
 class Program:
-    """One run of the executable in a program folder, reached through its accessibility tree."""
+    """One run of the executable, reached through its accessibility tree.
 
-    def __init__(self, folder: ProgramFolder, environment=None):
+    By default the executable of the program folder, started in that folder; an
+    installed program is started by its path, in the working folder `folder.path`.
+    """
+
+    def __init__(self, folder: ProgramFolder, environment=None, executable="./tallybird"):
         self.folder = folder
         self._stderr = tempfile.NamedTemporaryFile(prefix="tallybird-stderr-", suffix=".txt", delete=False)
-        self.process = subprocess.Popen(["./tallybird"], cwd=folder.path, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen([executable], cwd=folder.path, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=self._stderr,
                                         env={**os.environ, **(environment or {})})
         self.app = wait_until(self._find_application, "the program in the accessibility tree")

@@ -60,6 +60,13 @@ class EveryScreenWalkTest(ProgramTestCase):
         program.press(program.find("push button", button, root=box))
         wait_until(lambda: not saying(), f"the box saying {text!r} to close")
 
+    def check_link(self, screen, address):
+        """A web link is heard as a link, named by its address, saying where it leads, and can be pressed."""
+        link = self.program.find("link", address, root=screen)
+        self.assertIn(address, link.description)
+        action = link.queryAction()
+        self.assertIn("Press", [action.getName(i) for i in range(action.nActions)])
+
     def test_every_screen(self):
         program = self.program
         for command, caption, answer in DRILLS:
@@ -83,8 +90,9 @@ class EveryScreenWalkTest(ProgramTestCase):
             program.gone("frame", caption)
 
         program.press(program.find("menu item", "Help"))
-        program.find("frame", "Help 1 -- General Information")
+        general_help = program.find("frame", "Help 1 -- General Information")
         self.look("the general help")
+        self.check_link(general_help, "https://tallybird.example.org/software")
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", "Help 1 -- General Information")
 
@@ -106,6 +114,7 @@ class EveryScreenWalkTest(ProgramTestCase):
         program.press(program.find("menu item", "About"))
         about = program.find("frame", "About Tallybird")
         self.look("About")
+        self.check_link(about, "https://tallybird.example.org/")
         program.press(program.find("push button", "System Info...", root=about))
         self.answer_box("alert", "Tallybird", "System Information Is Unavailable At This Time", "OK")
         program.press(program.find("push button", "OK", root=about))

@@ -50,7 +50,7 @@ class DrillTestCase(MainWindowTestCase):
         return bool(self.program.showing("label", name, root=screen))
 
     def score(self, screen):
-        """The four score values as a person reads them beside their captions."""
+        """The four score values beside their captions, as a screen reader reads them: each with its caption."""
         return [self.program.read(self.program.beside(self.program.find("label", caption, root=screen)))
                 for caption in SCORE_CAPTIONS]
 
@@ -97,21 +97,21 @@ class AnswerScreensTest(DrillTestCase):
         self.assertEqual(self.answer(screen, kind, 1, kind.right_answer(1)), RIGHT)
         self.check_picture(screen, right=True)
         if kind.scored:
-            self.assertEqual(self.score(screen), [" 1", " 0", " 1", " 100"])
+            self.assertEqual(self.score(screen), ["No. Right 1", "No.Wrong 0", "Total 1", "Percent 100"])
         else:
             self.assertFalse(self.label_shows(SCORE_CAPTIONS[0], screen), "a learn screen shows a score")
 
         self.assertEqual(self.answer(screen, kind, 2, kind.wrong_answer(2)), WRONG)
         self.check_picture(screen, right=False)
         if kind.scored:
-            self.assertEqual(self.score(screen), [" 1", " 1", " 2", " 50"])
+            self.assertEqual(self.score(screen), ["No. Right 1", "No.Wrong 1", "Total 2", "Percent 50"])
 
             # Start Over empties the score; the counting starts again, and in order from 0.
             self.press("Start Over", screen)
             wait_until(lambda: self.score(screen) == ["", "", "", ""], "the score emptied by Start Over")
             self.assertFalse(program.showing("text", "Correct answer", root=screen))
             self.assertEqual(self.answer(screen, kind, 0, kind.right_answer(0)), RIGHT)
-            self.assertEqual(self.score(screen), [" 1", " 0", " 1", " 100"])
+            self.assertEqual(self.score(screen), ["No. Right 1", "No.Wrong 0", "Total 1", "Percent 100"])
 
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", kind.menu)

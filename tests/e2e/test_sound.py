@@ -1,47 +1,11 @@
 """The set-up screen stores a player of the test's own, and a click on a number starts it on the number's file."""
 
-import os
-import shutil
-import stat
-import tempfile
 import unittest
 
-from tallybird_e2e import ProgramTestCase, wait_until
+from tallybird_e2e import ProgramTestCase, RecordingPlayer, wait_until
 
 LOCATION_TITLE = "Music Player Name and Location "
 LOCATION_OPTION = "Location of Music Program"
-
-
-class RecordingPlayer:
-    """A script standing in for a player: each start appends its arguments to a log outside the program folder."""
-
-    def __init__(self, path):
-        self.path = path
-        self._log_folder = tempfile.mkdtemp(prefix="tallybird-player-log-")
-        self.log = os.path.join(self._log_folder, "starts.txt")
-        with open(path, "w") as f:
-            f.write("#!/bin/sh\n"
-                    f"{{ echo start; for a in \"$@\"; do printf 'argument %s\\n' \"$a\"; done; }} >> '{self.log}'\n")
-        os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
-
-    def starts(self):
-        """The argument lists of every start so far, in order."""
-        if not os.path.exists(self.log):
-            return []
-        calls = []
-        with open(self.log) as f:
-            for line in f.read().splitlines():
-                if line == "start":
-                    calls.append([])
-                else:
-                    calls[-1].append(line.removeprefix("argument "))
-        return calls
-
-    def wait_starts(self, count):
-        return wait_until(lambda: len(self.starts()) >= count and self.starts(), f"{count} starts of the player")
-
-    def remove(self):
-        shutil.rmtree(self._log_folder, ignore_errors=True)
 
 
 class SoundSetUpTest(ProgramTestCase):
@@ -52,7 +16,7 @@ class SoundSetUpTest(ProgramTestCase):
         self.accept_agreement_beforehand()
         # The installation names its own player script with the code of a typed location.
         installed_settings = self.folder.read("version.dat")
-        self.assertTrue(installed_settings.endswith(b"tallybird-play\r\n 22 \r\n"), installed_settings)
+        self.assertEqual(installed_settings, b"tallybird-play\r\n 22 \r\n")
         player = RecordingPlayer(self.folder.file("record player"))
         self.addCleanup(player.remove)
         before = self.folder.snapshot()

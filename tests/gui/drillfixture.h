@@ -32,12 +32,12 @@ struct DrillFixture {
         for (int k = 0; k < kColorCount; ++k)
             module.colors[static_cast<std::size_t>(k)] = pictures[k];
 
-        store = new PictureStore(module.programDir, &window);
+        store = new PictureStore(module.folders.installFolder, &window);
         const DrillServices services{.drill = module.drill,
                                      .names = module.names,
                                      .colors = module.colors,
                                      .random = module.random,
-                                     .programFolder = module.programDir,
+                                     .dataFolder = module.folders.dataFolder,
                                      .platform = platform,
                                      .prompts = prompts,
                                      .host = window,

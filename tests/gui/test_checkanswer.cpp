@@ -68,8 +68,8 @@ void CheckAnswerTest::judgedExactly()
     QFETCH(QString, expected);
     QFETCH(bool, right);
     DrillFixture f;
-    DrillFixture::writePicture(f.module.programDir, QStringLiteral("gsmile.bmp"), Qt::green);
-    DrillFixture::writePicture(f.module.programDir, QStringLiteral("bsmile.bmp"), Qt::red);
+    DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("gsmile.bmp"), Qt::green);
+    DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("bsmile.bmp"), Qt::red);
     QWidget* s = f.open(screen);
     askNumber(f, s, number);
     answer(s, typed);
@@ -165,7 +165,7 @@ void CheckAnswerTest::feedbackPictureLookup()
     if (!workingFile.isEmpty())
         DrillFixture::writePicture(QDir::current(), workingFile, Qt::blue);
     if (!programFile.isEmpty())
-        DrillFixture::writePicture(f.module.programDir, programFile, Qt::green);
+        DrillFixture::writePicture(f.module.folders.installFolder, programFile, Qt::green);
     QWidget* s = f.open(QStringLiteral("frmTestName"));
     click(s, "cmdNext");
     answer(s, QStringLiteral("one"));
@@ -175,7 +175,7 @@ void CheckAnswerTest::feedbackPictureLookup()
 void CheckAnswerTest::missingFeedbackPicturesLeaveTheBoxEmpty()
 {
     DrillFixture f;
-    DrillFixture::writePicture(f.module.programDir, QStringLiteral("gsmile.bmp"), Qt::green);
+    DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("gsmile.bmp"), Qt::green);
     QWidget* s = f.open(QStringLiteral("frmTestNumber"));
     auto* picture = control<QLabel>(s, "Picture1");
     click(s, "cmdNext");

@@ -36,7 +36,7 @@ void writeCountingPictures(DrillFixture& f)
     const QList<QPair<QString, QColor>> pictures = {
         {"black.bmp", Qt::black}, {"blue.bmp", Qt::blue}, {"brown.bmp", QColor(150, 80, 30)}, {"red.bmp", Qt::red}};
     for (const auto& [name, colour] : pictures)
-        DrillFixture::writePicture(f.module.programDir, name, colour, 16);
+        DrillFixture::writePicture(f.module.folders.installFolder, name, colour, 16);
 }
 
 QColor shownColour(QWidget* screen)
@@ -136,7 +136,7 @@ void CountingPanelTest::colourFileWithoutPicture()
     QFETCH(bool, withRed);
     DrillFixture f;
     if (withRed)
-        DrillFixture::writePicture(f.module.programDir, QStringLiteral("red.bmp"), Qt::red, 16);
+        DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("red.bmp"), Qt::red, 16);
     // Before the first rebuild of a run the colour table holds the first names.
     f.module.colors[0] = QStringLiteral("zero");
     QWidget* s = f.open(QStringLiteral("frmLearn"));
@@ -162,7 +162,7 @@ void CountingPanelTest::pictureDecodedOncePerFileName()
         QCOMPARE(cell->pixmap().cacheKey(), key);
 
     // The next fill takes the decoded picture again, even with the file gone.
-    QVERIFY(QFile::remove(f.module.programDir.filePath(QStringLiteral("red.bmp"))));
+    QVERIFY(QFile::remove(f.module.folders.installFolder.filePath(QStringLiteral("red.bmp"))));
     askNumber(f, s, 5);
     QCOMPARE(cells(s).first()->pixmap().cacheKey(), key);
 }

@@ -3,10 +3,13 @@
 #include "drillfixture.h"
 
 #include "app/screencatalog.h"
+#include "ui/fonts.h"
 #include "ui/twips.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetrics>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -73,6 +76,10 @@ private slots:
     void keyboardReachesEveryChoice();
     void accessibleNames_data() { addScreenRows(); }
     void accessibleNames();
+    void captionRowsAreDrawnAtOneSize_data() { addScreenRows(); }
+    void captionRowsAreDrawnAtOneSize();
+    void nameKeepsItsSizeWhereNoScoreCanShow_data();
+    void nameKeepsItsSizeWhereNoScoreCanShow();
 };
 void DrillScreenTest::opening()
 {
@@ -245,7 +252,7 @@ void DrillScreenTest::startOver()
     QFETCH(QString, screen);
     DrillFixture f;
     const DrillScreenSpec* spec = findDrillScreenSpec(screen);
-    DrillFixture::writePicture(f.module.programDir, QStringLiteral("bsmile.bmp"), Qt::blue);
+    DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("bsmile.bmp"), Qt::blue);
     QWidget* s = f.open(screen);
     click(s, "Option3");
     click(s, "cmdNext");
@@ -334,7 +341,7 @@ void DrillScreenTest::mixedPicksFollowSharedBound()
 void DrillScreenTest::learnNameRebuildsTables()
 {
     DrillFixture f;
-    QFile edited(f.module.programDir.filePath(QStringLiteral("Numbers.dat")));
+    QFile edited(f.module.folders.dataFolder.filePath(QStringLiteral("Numbers.dat")));
     QVERIFY(edited.open(QIODevice::WriteOnly));
     edited.write("nought\r\n");
     edited.close();
@@ -345,7 +352,7 @@ void DrillScreenTest::learnNameRebuildsTables()
     QCOMPARE(f.prompts.shown.size(), 0);
     QCOMPARE(labelText(s, "Label2"), QStringLiteral("zero"));
     QCOMPARE(f.module.colors[0], QStringLiteral("black.bmp"));
-    QCOMPARE(f.module.programDir.entryList(QDir::Files), QStringList{QStringLiteral("Numbers.dat")});
+    QCOMPARE(f.module.folders.dataFolder.entryList(QDir::Files), QStringList{QStringLiteral("Numbers.dat")});
     QFile rewritten(edited.fileName());
     QVERIFY(rewritten.open(QIODevice::ReadOnly));
     QVERIFY(rewritten.readAll().startsWith("zero\r\none\r\ntwo\r\n"));
@@ -362,7 +369,7 @@ void DrillScreenTest::learnNameRebuildFailureOpensWithBuiltinLists()
 {
     DrillFixture f;
     // A folder where the name file should be cannot be replaced by a file, even by root.
-    QVERIFY(f.module.programDir.mkdir(QStringLiteral("numbers.dat")));
+    QVERIFY(f.module.folders.dataFolder.mkdir(QStringLiteral("numbers.dat")));
     f.module.names[7] = QStringLiteral("SEVEN");
     f.module.colors[7] = QStringLiteral("seven");
 
@@ -653,7 +660,7 @@ void DrillScreenTest::accessibleNames()
 {
     QFETCH(QString, screen);
     DrillFixture f;
-    DrillFixture::writePicture(f.module.programDir, QStringLiteral("gsmile.bmp"), Qt::green);
+    DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("gsmile.bmp"), Qt::green);
     QWidget* s = f.open(screen);
     auto nameOf = [](QWidget* w) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
@@ -679,9 +686,93 @@ void DrillScreenTest::accessibleNames()
         click(s, "cmdCheck");
         QCOMPARE(nameOf(control(s, "Picture1")), QStringLiteral("Sad face: wrong answer"));
     }
+    // A score value is heard with its caption, not as a bare number.
+    auto scoreNames = [&] {
+        QStringList names;
+        for (const char* value : {"Label13", "Label14", "Label17", "Label15"})
+            names << nameOf(control(s, value));
+        return names;
+    };
+    const bool scored = scoreVisible(s, true);
+    if (scored)
+        QCOMPARE(scoreNames(), (QStringList{"No. Right 0", "No.Wrong 1", "Total 1", "Percent 0"}));
     QCOMPARE(unnamed(), QStringList());
     click(s, "cmdStartOver");
     QCOMPARE(unnamed(), QStringList());
+    if (scored)
+        QCOMPARE(scoreNames(), QStringList(4));  // empty values: nothing to hear, as nothing shows
+}
+
+namespace {
+// The captions of one row or group on a screen, each with its font's pixel size.
+QMap<QString, int> pixelSizes(QWidget* screen, const QStringList& row)
+{
+    QMap<QString, int> sizes;
+    for (const QString& name : row) {
+        if (auto* widget = screen->findChild<QWidget*>(name))
+            sizes.insert(name, widget->font().pixelSize());
+    }
+    return sizes;
+}
+}  // namespace
+
+void DrillScreenTest::captionRowsAreDrawnAtOneSize()
+{
+    QFETCH(QString, screen);
+    DrillFixture f;
+    QWidget* s = f.open(screen);
+    const int designed = sansFont(13.5).pixelSize();
+    const bool answers = screen != QLatin1String(ScreenName::frmLearn);
+
+    QStringList buttons{"cmdNext", "cmdStartOver"};
+    if (answers)  // Check Answer never shows on the screen that asks nothing
+        buttons.append(QStringLiteral("cmdCheck"));
+    const QList<QStringList> rows{buttons, {"Option5", "Option6"}, {"Option1", "Option2", "Option3", "Option4"}};
+    for (const QStringList& row : rows) {
+        const QMap<QString, int> sizes = pixelSizes(s, row);
+        QCOMPARE(sizes.size(), row.size());
+        const QList<int> values = sizes.values();
+        QStringList shown;
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            shown.append(QStringLiteral("%1 %2 px").arg(it.key()).arg(it.value()));
+        QVERIFY2(std::all_of(values.cbegin(), values.cend(), [&](int size) { return size == values.first(); }),
+                 qPrintable(shown.join(QStringLiteral(", "))));
+        QVERIFY(values.first() <= designed);
+    }
+    // The range options have room enough for their captions: they keep their size.
+    QCOMPARE(pixelSizes(s, rows[2]).first(), designed);
+}
+
+void DrillScreenTest::nameKeepsItsSizeWhereNoScoreCanShow_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("scoreShows");
+    QTest::newRow("frmLearnNumber: the score never shows") << QString::fromLatin1(ScreenName::frmLearnNumber) << false;
+    QTest::newRow("frmTestNumber: the score shows beside the name")
+        << QString::fromLatin1(ScreenName::frmTestNumber) << true;
+}
+
+void DrillScreenTest::nameKeepsItsSizeWhereNoScoreCanShow()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, scoreShows);
+    DrillFixture f;
+    QWidget* s = f.open(screen);
+    askNumber(f, s, 77);  // "seventy-seven", one of the widest names
+    auto* name = control<QLabel>(s, "Label2");
+    QCOMPARE(name->text(), QStringLiteral("seventy-seven"));
+    QCOMPARE(scoreVisible(s, true), scoreShows);
+    const int designed = sansFont(24, true).pixelSize();
+    const int scoreLeft = control(s, "Label16")->x();
+    if (scoreShows) {
+        // The name's text stops short of the score beside it, smaller where it must be.
+        QVERIFY(name->x() + name->sizeHint().width() <= scoreLeft);
+        QVERIFY(name->font().pixelSize() < designed);
+    } else {
+        // The score labels never show here: they leave their room to the name, which keeps its size.
+        QCOMPARE(name->font().pixelSize(), designed);
+        QVERIFY(name->width() >= name->sizeHint().width());
+    }
 }
 
 QTEST_MAIN(DrillScreenTest)

@@ -1,6 +1,8 @@
 #include "infohost.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -17,6 +19,8 @@ private slots:
     void generalHelpRestoresToItsPlace();
     void linkOpensItsCurrentText();
     void linkLoadRunsAgainAfterReopening();
+    void linksAreLinksToAScreenReader_data();
+    void linksAreLinksToAScreenReader();
 };
 
 void TestHelpScreens::helpScreens_data()
@@ -280,6 +284,41 @@ void TestHelpScreens::linkLoadRunsAgainAfterReopening()
         host.action(help, QStringLiteral("mnuExit"))->trigger();
         QCOMPARE(host.copiesOf(QStringLiteral("frmhelp")), 0);
     }
+}
+
+void TestHelpScreens::linksAreLinksToAScreenReader_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("general help") << "frmhelp"
+                                  << "https://tallybird.example.org/software";
+    QTest::newRow("About") << "frmAbout"
+                           << "https://tallybird.example.org/";
+}
+
+void TestHelpScreens::linksAreLinksToAScreenReader()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, address);
+    InfoHost host;
+    QWidget* shown = host.window.openOrActivate(screen);
+    QVERIFY(shown);
+    auto* link = shown->findChild<QLabel*>(QStringLiteral("lblLink"));
+    QVERIFY(link);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Link);
+    QCOMPARE(face->text(QAccessible::Name), address);
+    QVERIFY2(face->text(QAccessible::Description).contains(address), qPrintable(face->text(QAccessible::Description)));
+    QVERIFY(face->state().linked);
+
+    // A screen reader follows the link as a click does.
+    QAccessibleActionInterface* actions = face->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(host.platform.addresses, QStringList{address});
+    QVERIFY(host.prompts.shown.isEmpty());
 }
 
 QTEST_MAIN(TestHelpScreens)

@@ -46,7 +46,7 @@ struct Fixture {
     [[nodiscard]] QByteArray settingsBytes() const { return readFileBytes(settingsPath()); }
     SetUpScreen& open()
     {
-        screen = std::make_unique<SetUpScreen>(module.sound, module.programDir, platform, prompts, host);
+        screen = std::make_unique<SetUpScreen>(module.sound, module.folders, platform, prompts, host);
         screen->setObjectName(QStringLiteral("frmSetUp"));
         screen->load();
         return *screen;
@@ -116,7 +116,7 @@ private slots:
 void TestSetUpScreen::layoutAndMenu()
 {
     Fixture f(std::nullopt);
-    SetUpScreen screen(f.module.sound, f.module.programDir, f.platform, f.prompts, f.host);
+    SetUpScreen screen(f.module.sound, f.module.folders, f.platform, f.prompts, f.host);
     QCOMPARE(screen.windowTitle(), QStringLiteral("SetUp"));
     QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Sound SetUp"));
     auto* frame = screen.findChild<QGroupBox*>(QStringLiteral("Frame4"));
@@ -338,6 +338,15 @@ void TestSetUpScreen::locationAnswers_data()
         << QStringList{QStringLiteral("The location of the music player cannot hold a double quote (\").\n\n"
                                       "Type the location without quotes; blanks in it need none.")}
         << kXpFile << 2;
+    const QStringList lineEndRefused{
+        QStringLiteral("The location of the music player cannot hold a line end.\n\n"
+                       "Type the location on one line, without pressing Enter in it or pasting a line break.")};
+    QTest::newRow("pasted with a line end refused")
+        << QStringLiteral("/usr/bin/paplay\r\n") << kXp << lineEndRefused << kXpFile << 2;
+    QTest::newRow("LF inside refused") << QStringLiteral("/usr/bin\n/paplay") << kXp << lineEndRefused << kXpFile << 2;
+    QTest::newRow("CR alone refused") << QStringLiteral("/usr/bin/paplay\r") << kXp << lineEndRefused << kXpFile << 2;
+    QTest::newRow("leading blank kept by quoting") << QStringLiteral(" /opt/player") << QStringLiteral(" /opt/player")
+                                                   << QStringList{} << QByteArray("\" /opt/player\"\r\n 22 \r\n") << 22;
     QTest::newRow("comma kept whole") << QStringLiteral("/opt/a,b/play") << QStringLiteral("/opt/a,b/play")
                                       << QStringList{} << QByteArray("\"/opt/a,b/play\"\r\n 22 \r\n") << 22;
 }
@@ -440,9 +449,9 @@ void TestSetUpScreen::exitWithoutTestWritesNothingButChoiceTakesEffect()
     QCOMPARE(f.host.closed, QStringList{QStringLiteral("frmSetUp")});
     QCOMPARE(f.settingsBytes(), kXpFile);
 
-    playNumberLabel(QStringLiteral(" 7"), f.module.sound, f.module.programDir, f.platform, f.prompts);
+    playNumberLabel(QStringLiteral(" 7"), f.module.sound, f.module.folders.installFolder, f.platform, f.prompts);
     QCOMPARE(f.platform.starts.size(), 1);
-    QCOMPARE(playerCommand(QStringLiteral("7.wav"), f.module.sound.PlayerPath, f.module.programDir).text,
+    QCOMPARE(playerCommand(QStringLiteral("7.wav"), f.module.sound.PlayerPath, f.module.folders.installFolder).text,
              QStringLiteral("/opt/new player --quiet  ") + f.dir.path() + QStringLiteral("/7.wav"));
 }
 

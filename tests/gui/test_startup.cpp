@@ -11,6 +11,7 @@
 #include "ui/screenhost.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -54,6 +55,7 @@ private slots:
     void agreementFlag_data();
     void agreementFlag();
     void licenseTextIsShownLineByLine();
+    void tabMovesFocusAlongTheAgreement();
     void nextWithoutAcceptanceEndsAndKeepsFlag_data();
     void nextWithoutAcceptanceEndsAndKeepsFlag();
     void acceptanceWritesYesAndOpensMainWindow();
@@ -63,6 +65,7 @@ private slots:
     void sharedStateAfterStart();
     void mainMenuHasNineCommandsInOrder();
     void childMenuReplacesMainMenuWhileActive();
+    void maximisedChildCaptionJoinsTheTitle();
     void openScreenIsNeverOpenedTwice();
     void unknownScreenNameWarns();
     void everyCommandOpensARegisteredScreen();
@@ -99,7 +102,8 @@ void TestStartup::agreementFlag()
         QCOMPARE(program.agreeScreen()->windowTitle(), QStringLiteral("License"));
         QVERIFY(program.agreeScreen()->isVisible());
     } else {
-        QCOMPARE(program.mainWindow()->windowTitle(), QStringLiteral("Tallybird"));
+        // The welcome screen opens maximised and active.
+        QCOMPARE(program.mainWindow()->windowTitle(), QStringLiteral("Tallybird - [Welcome]"));
         QVERIFY(program.mainWindow()->findScreen(QStringLiteral("frmWelcome")));
     }
 }
@@ -123,6 +127,44 @@ void TestStartup::licenseTextIsShownLineByLine()
     raw = readLicenseText(QDir(folder.dir.path()));
     QVERIFY(raw);
     QCOMPARE(*raw, QString());  // an empty licence is an empty box, not an error
+}
+
+void TestStartup::tabMovesFocusAlongTheAgreement()
+{
+    Folder folder;
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    AgreeScreen* agree = program.agreeScreen();
+    agree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(agree));
+    auto* text = agree->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QCOMPARE(QApplication::focusWidget(), text);
+    const QString shown = text->toPlainText();
+
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    const QStringList order{"Text1", "Option1", "Option2", "Command1", "Command2", "Text1"};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), order[i]);
+    }
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), order[i]);
+    }
+    // From the box, Shift+Tab wraps round to the last button.
+    QTest::keyClick(text, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("Command2"));
+
+    // The licence is for reading: neither Tab nor typing changes it.
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("typed\t"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QCOMPARE(text->toPlainText(), shown);
+    QVERIFY(!text->toPlainText().contains(QLatin1Char('\t')));
 }
 
 void TestStartup::nextWithoutAcceptanceEndsAndKeepsFlag_data()
@@ -325,6 +367,61 @@ void TestStartup::childMenuReplacesMainMenuWhileActive()
     window.closeScreen("frmPlain");
     QTRY_COMPARE(menuCaptions(window).size(), 9);
     QTRY_COMPARE(window.mdiArea()->subWindowList().size(), 0);
+}
+
+void TestStartup::maximisedChildCaptionJoinsTheTitle()
+{
+    MainWindow window;
+    auto screen = [](const QString& caption, ChildScreen::Frame frame, bool maximised) {
+        return [=] {
+            auto* widget = new QWidget;
+            widget->setWindowTitle(caption);
+            return ChildScreen{widget, frame, maximised, {}};
+        };
+    };
+    window.registerScreen("frmPlain", screen("Plain", ChildScreen::Frame::NoControls, false));
+    window.registerScreen("frmBare", screen("Help Test Number ", ChildScreen::Frame::NoControls, true));
+    window.registerScreen("frmFull", screen("Help 1 -- General Information", ChildScreen::Frame::Standard, true));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tallybird"));
+
+    window.openOrActivate("frmPlain");
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird"));
+    QWidget* bare = window.openOrActivate("frmBare");
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird - [Help Test Number ]"));
+    window.openOrActivate("frmPlain");  // an active child that is not maximised
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird"));
+    window.openOrActivate("frmBare");
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird - [Help Test Number ]"));
+
+    // The caption follows the child's caption and its window state.
+    bare->setWindowTitle(QStringLiteral("Renamed"));
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird - [Renamed]"));
+    QMdiSubWindow* bareFrame = window.mdiArea()->activeSubWindow();
+    QVERIFY(bareFrame);
+    bareFrame->showNormal();
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird"));
+    bareFrame->showMaximized();
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird - [Renamed]"));
+
+    // A child with the standard frame: the title names it once, and only while it is maximised.
+    window.openOrActivate("frmFull");
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird - [Help 1 -- General Information]"));
+    window.mdiArea()->activeSubWindow()->showNormal();
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird"));
+    window.mdiArea()->activeSubWindow()->showMaximized();
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird - [Help 1 -- General Information]"));
+
+    // Closing hands the title to the child that is active then.
+    window.closeScreen("frmFull");
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird - [Renamed]"));
+    window.closeScreen("frmBare");
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tallybird"));
+    window.closeScreen("frmPlain");
+    QTRY_COMPARE(window.mdiArea()->subWindowList().size(), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tallybird"));
 }
 
 void TestStartup::openScreenIsNeverOpenedTwice()

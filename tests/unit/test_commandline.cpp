@@ -2,7 +2,8 @@
 #include "platform/commandline.h"
 #include "support/testfiles.h"
 
-#include <QSet>
+#include <QHash>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,13 +12,14 @@ class TestCommandLine : public QObject {
 private slots:
     void resolve_data();
     void resolve();
-    void executableFileTest();
+    void locateLooksInOwnFolderThenPath();
 };
 
 void TestCommandLine::resolve_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("existing");  // the executable files there are
+    // The executable files there are: "path", or "name=path" for a name found elsewhere.
+    QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");  // before the trailing argument
 
@@ -46,6 +48,16 @@ void TestCommandLine::resolve_data()
         << QStringLiteral("/tmp/x;rm -rf ~ $(id)") << QStringList{} << QStringLiteral("/tmp/x;rm -rf ~ $(id)")
         << QStringList{};
     QTest::newRow("blank text") << QStringLiteral("   ") << QStringList{} << QString() << QStringList{};
+    const QString script = QStringLiteral("/opt/tally bird/share/tallybird/tallybird-play");
+    QTest::newRow("bare name started where it was found")
+        << QStringLiteral("tallybird-play") << QStringList{QStringLiteral("tallybird-play=") + script} << script
+        << QStringList{};
+    QTest::newRow("bare name with arguments")
+        << QStringLiteral("paplay --volume 50 ") << QStringList{QStringLiteral("paplay=/usr/bin/paplay")}
+        << QStringLiteral("/usr/bin/paplay") << QStringList{QStringLiteral("--volume"), QStringLiteral("50")};
+    QTest::newRow("quoted bare name started where it was found")
+        << QStringLiteral("\"tallybird-play\" -q") << QStringList{QStringLiteral("tallybird-play=") + script} << script
+        << QStringList{QStringLiteral("-q")};
 }
 
 void TestCommandLine::resolve()
@@ -54,28 +66,44 @@ void TestCommandLine::resolve()
     QFETCH(QStringList, existing);
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
-    const QSet<QString> files(existing.cbegin(), existing.cend());
+    QHash<QString, QString> files;
+    for (const QString& file : existing) {
+        const qsizetype equals = file.indexOf(QLatin1Char('='));
+        files.insert(equals < 0 ? file : file.left(equals), equals < 0 ? file : file.mid(equals + 1));
+    }
     const QString sound = QStringLiteral("/home/a b/sounds; rm/7.wav");
 
     const ResolvedCommand command =
-        resolveCommandLine(text, {sound}, [&files](const QString& path) { return files.contains(path); });
+        resolveCommandLine(text, {sound}, [&files](const QString& name) { return files.value(name); });
     QCOMPARE(command.program, program);
     QCOMPARE(command.arguments, arguments + QStringList{sound});
 }
 
-void TestCommandLine::executableFileTest()
+void TestCommandLine::locateLooksInOwnFolderThenPath()
 {
-    QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("my player"));
-    QVERIFY(writeFileBytes(script, "#!/bin/sh\n"));
-    QVERIFY(!isExecutableFile(script));
-    QVERIFY(writeExecutable(script, "#!/bin/sh\n"));
-    QVERIFY(isExecutableFile(script));
+    QTemporaryDir own;
+    QTemporaryDir other;
+    const QDir ownFolder(own.path());
+    const QString pathSh = QStandardPaths::findExecutable(QStringLiteral("sh"));
+    QVERIFY2(!pathSh.isEmpty(), "no sh in PATH");
 
-    QVERIFY(!isExecutableFile(dir.path()));
-    QVERIFY(!isExecutableFile(QString()));
-    QVERIFY(isExecutableFile(QStringLiteral("sh")));  // a bare name is looked up in PATH
-    QVERIFY(!isExecutableFile(QStringLiteral("no-such-program-tallybird")));
+    // A path names its file itself, when that is an executable plain file.
+    const QString script = other.filePath(QStringLiteral("my player"));
+    QVERIFY(writeFileBytes(script, "#!/bin/sh\n"));
+    QCOMPARE(locateProgram(script, ownFolder), QString());
+    QVERIFY(writeExecutable(script, "#!/bin/sh\n"));
+    QCOMPARE(locateProgram(script, ownFolder), script);
+    QCOMPARE(locateProgram(other.path(), ownFolder), QString());
+    QCOMPARE(locateProgram(QString(), ownFolder), QString());
+
+    // A bare name: PATH, unless the own folder has an executable file of that name.
+    QCOMPARE(locateProgram(QStringLiteral("sh"), ownFolder), pathSh);
+    QVERIFY(writeFileBytes(ownFolder.filePath(QStringLiteral("sh")), "#!/bin/sh\n"));
+    QCOMPARE(locateProgram(QStringLiteral("sh"), ownFolder), pathSh);  // not executable: not this one
+    QVERIFY(writeExecutable(ownFolder.filePath(QStringLiteral("sh")), "#!/bin/sh\n"));
+    QCOMPARE(locateProgram(QStringLiteral("sh"), ownFolder), ownFolder.filePath(QStringLiteral("sh")));
+    QCOMPARE(locateProgram(QStringLiteral("sh"), QDir(other.path())), pathSh);
+    QCOMPARE(locateProgram(QStringLiteral("no-such-program-tallybird"), ownFolder), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

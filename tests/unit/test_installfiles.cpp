@@ -65,6 +65,41 @@ private slots:
         QVERIFY(!QFile::exists(QDir(folder.path()).filePath(kSoundSettingsFile)));
     }
 
+    // Settings of an earlier build that named the folder's own script by its absolute
+    // path take its bare name, so that the folder may move; the choice code stays.
+    // Any other stored player is the learner's choice and is kept.
+    void earlierBuildsScriptPathTakesTheBareName_data()
+    {
+        QTest::addColumn<QString>("stored");  // "<folder>" stands for the folder's absolute path
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("the folder's own script") << "<folder>/tallybird-play"
+                                                 << "tallybird-play";
+        QTest::newRow("a script of another folder") << "/opt/other/tallybird-play"
+                                                    << "/opt/other/tallybird-play";
+        QTest::newRow("another player in the folder") << "<folder>/my-player"
+                                                      << "<folder>/my-player";
+        QTest::newRow("sound off") << "off"
+                                   << "off";
+    }
+    void earlierBuildsScriptPathTakesTheBareName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, kept);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        stored.replace(QStringLiteral("<folder>"), dir.absolutePath());
+        kept.replace(QStringLiteral("<folder>"), dir.absolutePath());
+        QVERIFY(!storeSoundSettings(dir, SoundSettings{stored, 23, {}, 0}));
+
+        QCOMPARE(runTool(folder.path(), QStringLiteral("tallybird-play")), 0);
+
+        const auto read = readSoundSettings(dir);
+        QVERIFY(read.ok());
+        QCOMPARE(read->PlayerPath, kept);
+        QCOMPARE(read->ChoiceCode, 23);
+    }
+
     // A learner's agreement, name list and sound settings survive a rebuild.
     void keepsFilesThatExist()
     {

@@ -5,6 +5,7 @@
 #include "sound/playsound.h"
 #include "support/testfiles.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,7 @@ private slots:
     void numberLabel_data();
     void numberLabel();
     void realDetachedPlayerReceivesArguments();
+    void bareNameStartsTheScriptOfTheFolderWhereverItLies();
 };
 
 void TestPlaySound::commandLineText_data()
@@ -179,6 +181,41 @@ void TestPlaySound::realDetachedPlayerReceivesArguments()
     sound.PlayerPath = folder + QStringLiteral("/missing player ");
     PlaySound(QStringLiteral("7.wav"), sound, QDir(folder), platform, prompts);
     QCOMPARE(prompts.messages(), QStringList{kPlayerFailureMessage});
+}
+
+// The first sound settings name the player script by its bare name. It is the script of
+// the folder of the installation, wherever that folder lies now, though it is in no
+// directory of PATH: the folder is moved between two clicks and the second click starts
+// the script at its new place.
+void TestPlaySound::bareNameStartsTheScriptOfTheFolderWhereverItLies()
+{
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received.txt"));
+    const QString first = dir.filePath(QStringLiteral("first place/tallybird"));
+    const QString moved = dir.filePath(QStringLiteral("moved here/tally bird"));
+    QVERIFY(QDir().mkpath(first));
+    QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+    // Writes where it was started from and its arguments, then renames, so the file appears whole.
+    QVERIFY(writeExecutable(QDir(first).filePath(QStringLiteral("tallybird-play")),
+                            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+                                .arg(received)
+                                .toUtf8()));
+    QVERIFY(QStandardPaths::findExecutable(QStringLiteral("tallybird-play")).isEmpty());
+    SoundSettings sound;
+    sound.PlayerPath = QStringLiteral("tallybird-play");
+    QtPlatform platform;
+    FakePrompts prompts;
+
+    for (const QString& folder : {first, moved}) {
+        if (folder == moved)
+            QVERIFY(QDir().rename(first, moved));
+        QFile::remove(received);
+        playNumberLabel(QStringLiteral(" 7"), sound, QDir(folder), platform, prompts);
+        QCOMPARE(prompts.messages(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(received), 10000);
+        QCOMPARE(QString::fromUtf8(readFileBytes(received)),
+                 folder + QStringLiteral("/tallybird-play\n") + folder + QStringLiteral("/7.wav\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlaySound)

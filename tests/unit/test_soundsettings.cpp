@@ -10,7 +10,8 @@ class TestSoundSettings : public QObject {
 private slots:
     void storeWritesExactBytesAndReadsBack_data();
     void storeWritesExactBytesAndReadsBack();
-    void storeRefusesDoubleQuote();
+    void storeRefusesWhatCannotReadBack_data();
+    void storeRefusesWhatCannotReadBack();
     void storeFailureKeepsOldFile();
     void fullReadOfBadFileIsAnError_data();
     void fullReadOfBadFileIsAnError();
@@ -46,6 +47,7 @@ void TestSoundSettings::storeWritesExactBytesAndReadsBack()
     QTemporaryDir dir;
     const QDir folder(dir.path());
 
+    QVERIFY(isStorablePlayerPath(playerPath));
     SoundSettings stored;
     stored.PlayerPath = playerPath;
     stored.ChoiceCode = code;
@@ -62,21 +64,35 @@ void TestSoundSettings::storeWritesExactBytesAndReadsBack()
     QCOMPARE(*startup, playerPath);
 }
 
-void TestSoundSettings::storeRefusesDoubleQuote()
+void TestSoundSettings::storeRefusesWhatCannotReadBack_data()
 {
+    QTest::addColumn<QString>("playerPath");
+    QTest::addColumn<QString>("problem");  // part of the refusal's text
+
+    QTest::newRow("double quotes") << QStringLiteral("\"/opt/my player/play\" -q") << QStringLiteral("double quote");
+    QTest::newRow("pasted with LF") << QStringLiteral("/usr/bin/paplay\n") << QStringLiteral("line end");
+    QTest::newRow("pasted with CR LF") << QStringLiteral("/usr/bin/paplay\r\n") << QStringLiteral("line end");
+    QTest::newRow("CR inside") << QStringLiteral("/usr/bin\r/paplay") << QStringLiteral("line end");
+    QTest::newRow("LF before a leading blank") << QStringLiteral(" /usr/bin/paplay\n") << QStringLiteral("line end");
+}
+
+void TestSoundSettings::storeRefusesWhatCannotReadBack()
+{
+    QFETCH(QString, playerPath);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
     const QDir folder(dir.path());
     const QString path = folder.filePath(QStringLiteral("version.dat"));
     QVERIFY(writeFileBytes(path, "off\r\n 20 \r\n"));
 
-    QVERIFY(!isStorablePlayerPath(QStringLiteral("\"/opt/my player/play\"")));
-    QVERIFY(isStorablePlayerPath(QStringLiteral("/opt/a,b/play")));
+    QVERIFY(!isStorablePlayerPath(playerPath));
     SoundSettings settings;
-    settings.PlayerPath = QStringLiteral("\"/opt/my player/play\" -q");
+    settings.PlayerPath = playerPath;
     settings.ChoiceCode = 22;
     const auto error = storeSoundSettings(folder, settings);
     QVERIFY(error);
     QCOMPARE(error->file, QStringLiteral("version.dat"));
+    QVERIFY2(error->problem.contains(problem), qPrintable(error->problem));
     QCOMPARE(readFileBytes(path), QByteArray("off\r\n 20 \r\n"));
 }
 

@@ -1,0 +1,163 @@
+"""Two users of one installation of Tallybird, driven through its accessibility tree.
+
+Run by installed_run.py as an ordinary user, in a mount namespace where the unpacked
+package (TALLYBIRD_INSTALLED_ROOT) is read-only. HOME is the first user's home,
+TALLYBIRD_SECOND_HOME the second's; TALLYBIRD_STANDIN_BIN comes first in PATH and
+holds the stand-in for the sound server's player that the installed player script
+finds. The tests run in the order of their names: the second user comes after the first.
+"""
+
+import os
+import unittest
+
+from tallybird_e2e import Program, RecordingPlayer, wait_until
+
+ROOT = os.environ.get("TALLYBIRD_INSTALLED_ROOT", "")
+INSTALLATION = os.path.join(ROOT, "usr/share/tallybird")
+EXECUTABLE = os.path.join(ROOT, "usr/bin/tallybird")
+ACCEPT = "I accept terms of the  License."
+LOCATION_TITLE = "Music Player Name and Location "
+
+
+def user_folder(home):
+    return os.path.join(home, ".local/share/tallybird")
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Home:
+    """A user's home, the working folder a desktop starts the program in."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def data(self, name):
+        """A file of the user's own folder of data files."""
+        return os.path.join(user_folder(self.path), name)
+
+
+class InstalledProgramTest(unittest.TestCase):
+    def setUp(self):
+        if not os.access(EXECUTABLE, os.X_OK):
+            self.fail(f"no installed program at {EXECUTABLE}")
+        self.assertNotEqual(os.geteuid(), 0, "the installed program must run as an ordinary user")
+
+    def start(self, home, environment=None) -> Program:
+        program = Program(home, {"HOME": home.path, **(environment or {})}, executable=EXECUTABLE)
+        self.addCleanup(program.close)
+        return program
+
+    def exit(self, program):
+        program.press(program.find("menu item", "Exit"))
+        self.assertEqual(program.wait_exit(), 0)
+
+    def open_number_seven(self, program):
+        """Opens Learn Name and Number and steps to 7; returns the screen and its number label."""
+        program.press(program.find("menu item", "Learn Name and Number"))
+        drill = program.find("frame", "Learn Name &  Number")
+        number = program.find("label", "Number 0", root=drill)
+        next_number = program.find("push button", "Next Number", root=drill)
+        for n in range(1, 8):
+            program.press(next_number)
+            wait_until(lambda: number.name == f"Number {n}", f"the number {n}")
+        return drill, number
+
+    def test_1_first_user(self):
+        home = Home(os.environ["HOME"])
+        self.assertFalse(os.path.exists(user_folder(home.path)), "the user folder exists before the first start")
+        installed_names = read(os.path.join(INSTALLATION, "numbers.dat"))
+        seven = [os.path.join(INSTALLATION, "7.wav")]
+
+        # The first start shows the agreement; accepting it is recorded in the user's own folder.
+        program = self.start(home)
+        program.find("text", "License agreement text")
+        self.assertEqual(read(home.data("agree.dat")), b"no\r\n")
+        program.press(program.find("radio button", ACCEPT))
+        program.press(program.find("push button", "Next >"))
+        program.find("menu item", "Exit")
+        self.assertEqual(read(home.data("agree.dat")), b"yes\r\n")
+        # The main window's load took the user's own copies of the name list and the sound settings.
+        self.assertEqual(read(home.data("numbers.dat")), installed_names)
+        self.assertEqual(read(home.data("version.dat")), b"tallybird-play\r\n 22 \r\n")
+
+        # The first settings' player is the installed script, which plays through the
+        # sound server's player it finds: a stand-in that records what it is given.
+        server_player = RecordingPlayer(os.path.join(os.environ["TALLYBIRD_STANDIN_BIN"], "paplay"))
+        self.addCleanup(server_player.remove)
+        drill, number = self.open_number_seven(program)
+        program.click(number)
+        self.assertEqual(server_player.wait_starts(1), [seven])
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "Learn Name &  Number")
+        self.exit(program)
+
+        # The next start skips the agreement. The Learn Name screen rebuilds the user's name list.
+        names = installed_names.split(b"\r\n")
+        names[7] = b"SEVEN"
+        with open(home.data("numbers.dat"), "wb") as f:
+            f.write(b"\r\n".join(names))
+        program = self.start(home)
+        program.find("menu item", "Exit")
+        self.assertEqual(program.showing("radio button", ACCEPT), [], "the agreement showed again")
+        program.press(program.find("menu item", "Learn Name"))
+        program.find("frame", "Learn Name")
+        wait_until(lambda: read(home.data("numbers.dat")) == installed_names, "the rebuilt name list")
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "Learn Name")
+
+        # A player of the test's own, stored by the set-up screen in the user's sound settings,
+        # is started on the installed sound files.
+        player = RecordingPlayer(os.path.join(os.environ["TMPDIR"], "record player"))
+        self.addCleanup(player.remove)
+        program.press(program.find("menu item", "SetUp"))
+        # The stored choice asks for the location as the screen opens; what is typed then is not kept.
+        prompt = program.find("dialog", LOCATION_TITLE)
+        program.press(program.find("push button", "Cancel", root=prompt))
+        program.gone("dialog", LOCATION_TITLE)
+        screen = program.find("frame", "SetUp")
+        program.press(program.find("radio button", "Sound Off", root=screen))
+        message = program.find("alert", "Tallybird")
+        program.find("label", "The Sound is Off", root=message)
+        program.press(program.find("push button", "OK", root=message))
+        program.gone("label", "The Sound is Off")
+        program.press(program.find("radio button", "Location of Music Program", root=screen))
+        program.answer_input(LOCATION_TITLE, player.path)
+        program.press(program.find("push button", "Sound Test", root=screen))
+        self.assertEqual(player.wait_starts(1), [[os.path.join(INSTALLATION, "soundok.wav")]])
+        question = program.find("alert", "Tallybird")
+        program.find("label", "Did you hear sound?", root=question)
+        program.press(program.find("push button", "Yes", root=question))
+        program.gone("label", "Did you hear sound?")
+        self.assertEqual(read(home.data("version.dat")), player.path.encode() + b"\r\n 22 \r\n")
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "SetUp")
+        drill, number = self.open_number_seven(program)
+        program.click(number)
+        self.assertEqual(player.wait_starts(2)[1:], [seven])
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "Learn Name &  Number")
+        self.exit(program)
+
+        self.assertEqual(len(server_player.starts()), 1, "the first player was started after the choice changed")
+        self.assertEqual(sorted(os.listdir(user_folder(home.path))), ["agree.dat", "numbers.dat", "version.dat"])
+
+    def test_2_second_user(self):
+        first = Home(os.environ["HOME"])
+        second = Home(os.environ["TALLYBIRD_SECOND_HOME"])
+        accepted = read(first.data("agree.dat"))
+        self.assertEqual(accepted, b"yes\r\n", "the first user's acceptance is not there")
+
+        program = self.start(second)
+        program.find("text", "License agreement text")
+        self.assertEqual(program.showing("menu item"), [], "the main window opened without acceptance")
+        self.assertEqual(read(second.data("agree.dat")), b"no\r\n")
+        program.press(program.find("push button", "Cancel"))
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(read(first.data("agree.dat")), accepted)
+
+
+if __name__ == "__main__":
+    unittest.main()
