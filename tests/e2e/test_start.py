@@ -19,7 +19,7 @@ class AgreementTest(ProgramTestCase):
 
         program.press(program.find("radio button", ACCEPT))
         program.press(program.find("push button", "Next >"))
-        program.window("Tallybird")
+        program.window("Tallybird - [Welcome]")
         program.find("menu item", "Exit")
         program.gone("radio button", ACCEPT)
         self.assertEqual(self.folder.read("agree.dat"), b"yes\r\n")
@@ -27,7 +27,7 @@ class AgreementTest(ProgramTestCase):
         self.assertEqual(program.wait_exit(), 0)
 
         again = self.start()
-        again.window("Tallybird")
+        again.window("Tallybird - [Welcome]")
         again.find("menu item", "Exit")
         self.assertEqual(again.showing("radio button"), [], "the agreement showed again")
         again.press(again.find("menu item", "Exit"))
