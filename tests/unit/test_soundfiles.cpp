@@ -1,5 +1,6 @@
 // What the build puts in the program folder for sound: the spoken numbers and the
 // player script that finds a working player at run time.
+#include "support/skiporfail.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ private slots:
 void TestSoundFiles::spokenNumbers()
 {
 #ifndef TALLYBIRD_VOICES_MADE
-    QSKIP("no speech engine or no sox at build time, so no spoken numbers were made");
+    SKIP_OR_FAIL_UNDER_CI("no speech engine or no sox at build time, so no spoken numbers were made");
 #endif
     QStringList names;
     for (int n = 0; n <= 100; ++n)
