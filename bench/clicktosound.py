@@ -165,18 +165,6 @@ class Pointer:
         return start
 
 
-def number_label(program):
-    """Opens Learn Name and Number and shows NUMBER; returns its number label."""
-    program.press(program.find("menu item", "Learn Name and Number"))
-    drill = program.find("frame", "Learn Name &  Number")
-    label = program.find("label", "Number 0", root=drill)
-    next_number = program.find("push button", "Next Number", root=drill)
-    for n in range(1, NUMBER + 1):
-        program.press(next_number)
-        tallybird_e2e.wait_until(lambda: label.name == f"Number {n}", f"the number {n}")
-    return label
-
-
 def report(what, delays):
     measured = delays[1:]  # the first is the warm-up
     median = statistics.median(measured)
@@ -197,7 +185,7 @@ def main():
     try:
         folder.write("agree.dat", b"yes\r\n")
         program = tallybird_e2e.Program(folder, server.client_environment())
-        label = number_label(program)
+        _, label = program.learn_name_and_number_at(NUMBER)
         box = tallybird_e2e.extents(label)
         subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
                         str(box.y + box.height // 2)], check=True)

@@ -54,17 +54,6 @@ class InstalledProgramTest(unittest.TestCase):
         program.press(program.find("menu item", "Exit"))
         self.assertEqual(program.wait_exit(), 0)
 
-    def open_number_seven(self, program):
-        """Opens Learn Name and Number and steps to 7; returns the screen and its number label."""
-        program.press(program.find("menu item", "Learn Name and Number"))
-        drill = program.find("frame", "Learn Name &  Number")
-        number = program.find("label", "Number 0", root=drill)
-        next_number = program.find("push button", "Next Number", root=drill)
-        for n in range(1, 8):
-            program.press(next_number)
-            wait_until(lambda: number.name == f"Number {n}", f"the number {n}")
-        return drill, number
-
     def test_1_first_user(self):
         home = Home(os.environ["HOME"])
         self.assertFalse(os.path.exists(user_folder(home.path)), "the user folder exists before the first start")
@@ -87,7 +76,7 @@ class InstalledProgramTest(unittest.TestCase):
         # sound server's player it finds: a stand-in that records what it is given.
         server_player = RecordingPlayer(os.path.join(os.environ["TALLYBIRD_STANDIN_BIN"], "paplay"))
         self.addCleanup(server_player.remove)
-        drill, number = self.open_number_seven(program)
+        drill, number = program.learn_name_and_number_at(7)
         program.click(number)
         self.assertEqual(server_player.wait_starts(1), [seven])
         program.press(program.find("menu item", "Exit"))
@@ -134,7 +123,7 @@ class InstalledProgramTest(unittest.TestCase):
         self.assertEqual(read(home.data("version.dat")), player.path.encode() + b"\r\n 22 \r\n")
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", "SetUp")
-        drill, number = self.open_number_seven(program)
+        drill, number = program.learn_name_and_number_at(7)
         program.click(number)
         self.assertEqual(player.wait_starts(2)[1:], [seven])
         program.press(program.find("menu item", "Exit"))

@@ -250,6 +250,17 @@ class Program:
             return windows[0] if windows else None
         return wait_until(one, f"a showing window titled {title!r}", timeout)
 
+    def learn_name_and_number_at(self, last):
+        """Opens Learn Name and Number and steps it in order to last; returns the screen and its number label."""
+        self.press(self.find("menu item", "Learn Name and Number"))
+        drill = self.find("frame", "Learn Name &  Number")
+        number = self.find("label", "Number 0", root=drill)
+        next_number = self.find("push button", "Next Number", root=drill)
+        for n in range(1, last + 1):
+            self.press(next_number)
+            wait_until(lambda: number.name == f"Number {n}", f"the number {n}")
+        return drill, number
+
     def beside(self, caption, role="label"):
         """The showing node of a role that a person reads beside a caption: to its right, on its line, nearest first."""
         box = extents(caption)

@@ -62,13 +62,7 @@ class MovedFolderTest(ProgramTestCase):
         before = self.folder.snapshot()
         program = self.start({"PATH": standin.folder + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin")})
 
-        program.press(program.find("menu item", "Learn Name and Number"))
-        drill = program.find("frame", "Learn Name &  Number")
-        number = program.find("label", "Number 0", root=drill)
-        next_number = program.find("push button", "Next Number", root=drill)
-        for n in range(1, 8):
-            program.press(next_number)
-            wait_until(lambda: number.name == f"Number {n}", f"the number {n}")
+        _, number = program.learn_name_and_number_at(7)
         program.click(number)
 
         # Complete once its one argument is logged.

@@ -10,7 +10,7 @@ import re
 import subprocess
 import unittest
 
-from tallybird_e2e import MainWindowTestCase, wait_until
+from tallybird_e2e import MainWindowTestCase
 
 SCREENSHOT_DIR = os.environ.get("TALLYBIRD_SCREENSHOT_DIR", "")
 COMMITTED = os.environ.get("TALLYBIRD_STORE_SCREENSHOT", "")
@@ -40,13 +40,7 @@ class StoreScreenshotTest(MainWindowTestCase):
             raise AssertionError("TALLYBIRD_SCREENSHOT_DIR, TALLYBIRD_STORE_SCREENSHOT and TALLYBIRD_METAINFO "
                                  "must name where the screenshots and the metainfo are")
         program = self.program
-        program.press(program.find("menu item", "Learn Name and Number"))
-        drill = program.find("frame", "Learn Name &  Number")
-        number = program.find("label", "Number 0", root=drill)
-        next_number = program.find("push button", "Next Number", root=drill)
-        for n in range(1, 8):
-            program.press(next_number)
-            wait_until(lambda: number.name == f"Number {n}", f"the number {n}")
+        drill, number = program.learn_name_and_number_at(7)
         program.find("label", "Name seven", root=drill)
         os.makedirs(SCREENSHOT_DIR, exist_ok=True)
         fresh = os.path.join(SCREENSHOT_DIR, os.path.basename(COMMITTED))

@@ -2,7 +2,7 @@
 
 import unittest
 
-from tallybird_e2e import ProgramTestCase, RecordingPlayer, wait_until
+from tallybird_e2e import ProgramTestCase, RecordingPlayer
 
 LOCATION_TITLE = "Music Player Name and Location "
 LOCATION_OPTION = "Location of Music Program"
@@ -53,13 +53,7 @@ class SoundSetUpTest(ProgramTestCase):
         program.gone("frame", "SetUp")
 
         # The number label, the name label and a counting picture all speak the number on show.
-        program.press(program.find("menu item", "Learn Name and Number"))
-        drill = program.find("frame", "Learn Name &  Number")
-        number = program.find("label", "Number 0", root=drill)
-        next_number = program.find("push button", "Next Number", root=drill)
-        for n in range(1, 8):
-            program.press(next_number)
-            wait_until(lambda: number.name == f"Number {n}", f"the number {n}")
+        drill, number = program.learn_name_and_number_at(7)
         seven = [self.folder.file("7.wav")]
         program.click(number)
         self.assertEqual(player.wait_starts(2)[1:], [seven])
