@@ -16,6 +16,7 @@ import shutil
 import stat
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 import warnings
@@ -46,15 +47,19 @@ SANITIZER_MARKS = (
 )
 
 
-def wait_until(condition, what, timeout=TIMEOUT):
-    """Polls until condition() returns something true and returns it."""
+def wait_until(condition, what, timeout=TIMEOUT, explain=None):
+    """Polls until condition() returns something true and returns it.
+
+    On a timeout, explain() (when given) adds what was found instead to the message.
+    """
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
         if result:
             return result
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+            message = f"timed out after {timeout:.0f} s waiting for {what}"
+            raise AssertionError(f"{message}\n{explain()}" if explain else message)
         time.sleep(POLL)
 
 
@@ -147,21 +152,111 @@ class RecordingPlayer:
         shutil.rmtree(self._log_folder, ignore_errors=True)
 
 
+def bus_call(connection, name, path, interface, method, arguments, reply_type, flags=Gio.DBusCallFlags.NONE,
+             timeout_ms=-1):
+    """A D-Bus method call that waits for its reply; returns the reply's values."""
+    return connection.call_sync(name, path, interface, method, arguments, GLib.VariantType(reply_type), flags,
+                                timeout_ms, None).unpack()
+
+
+def session_a11y_address(flags=Gio.DBusCallFlags.NONE, timeout_ms=-1):
+    """The address of the accessibility bus that the D-Bus session's bus launcher gives out."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    return bus_call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, "(s)", flags,
+                    timeout_ms)[0]
+
+
+def connect_to_bus(address, timeout=None):
+    """A new connection to the message bus at this address; with a timeout, given up after that many seconds."""
+    flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    cancellable = Gio.Cancellable()
+    timer = threading.Timer(timeout, cancellable.cancel) if timeout else None
+    if timer:
+        timer.start()
+    try:
+        return Gio.DBusConnection.new_for_address_sync(address, flags, None, cancellable)
+    finally:
+        if timer:
+            timer.cancel()
+
+
+def bus_id(connection, timeout_ms):
+    return bus_call(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId",
+                    None, "(s)", timeout_ms=timeout_ms)[0]
+
+
 class A11yBus:
-    """A connection of our own to the accessibility bus, for presses sent without waiting."""
+    """A connection of our own to the accessibility bus, for presses sent without waiting and for reports."""
 
     _connection = None
+    address = None
 
     @classmethod
     def connection(cls):
         if cls._connection is None:
-            session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-            reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                      GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None)
-            flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-                     | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-            cls._connection = Gio.DBusConnection.new_for_address_sync(reply.unpack()[0], flags, None, None)
+            cls.address = session_a11y_address()
+            cls._connection = connect_to_bus(cls.address)
         return cls._connection
+
+
+def process_state(pid):
+    """A running process's state letter and what its main thread waits in, from /proc."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+        with open(f"/proc/{pid}/wchan") as f:
+            waits_in = f.read().strip() or "-"
+    except OSError:
+        return "gone"
+    return f"state {state}, waiting in {waits_in}"
+
+
+def accessibility_report(pid):
+    """Why a program may be missing from the tree: whether it is on this test's accessibility bus, which bus a program
+    starting now would join, and what the registry lists. Every question has a short timeout and answers in text."""
+    quick_ms = 5000
+    lines = []
+    connection = A11yBus.connection()
+    try:
+        on_bus = {}
+        for name in bus_call(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                             "ListNames", None, "(as)", timeout_ms=quick_ms)[0]:
+            try:
+                owner = bus_call(connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                 "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)), "(u)",
+                                 timeout_ms=quick_ms)[0]
+            except GLib.Error:
+                continue  # the bus itself, or a name that went away
+            on_bus.setdefault(owner, []).append(name)
+        lines.append(f"the program is {'on' if pid in on_bus else 'NOT on'} this test's accessibility bus "
+                     f"{A11yBus.address}, which holds: "
+                     + "; ".join(f"pid {owner} {' '.join(sorted(names))}" for owner, names in sorted(on_bus.items())))
+    except GLib.Error as error:
+        lines.append(f"this test's accessibility bus {A11yBus.address} does not answer: {error.message}")
+    try:
+        address = session_a11y_address(Gio.DBusCallFlags.NO_AUTO_START, quick_ms)
+        fresh = connect_to_bus(address, quick_ms / 1000)
+        try:
+            reached = bus_id(fresh, quick_ms)
+        finally:
+            fresh.close_sync(None)
+        ours = bus_id(connection, quick_ms)
+        which = "this test's bus" if reached == ours else "ANOTHER bus"
+        lines.append(f"a program starting now is given {address}, where a connection reaches {which} "
+                     f"(bus id {reached}; this test's is {ours})")
+    except GLib.Error as error:
+        lines.append(f"a program starting now cannot join the accessibility bus: {error.message}")
+    listed = []
+    try:
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                listed.append(f"pid {app.get_process_id()} {app.name!r}")
+            except GLib.Error:
+                listed.append("an application that has ended")
+    except GLib.Error as error:
+        listed.append(f"nothing, it does not answer: {error.message}")
+    lines.append("the registry lists " + (", ".join(listed) if listed else "no application"))
+    return "\n".join(lines)
 
 
 class Program:
@@ -173,13 +268,30 @@ class Program:
 
     def __init__(self, folder: ProgramFolder, environment=None, executable="./tallybird"):
         self.folder = folder
+        # Join the accessibility bus before the program does (this also starts the registry), so that a report
+        # names the bus this test reads.
+        A11yBus.connection()
+        pyatspi.Registry.getDesktop(0)
         self._stderr = tempfile.NamedTemporaryFile(prefix="tallybird-stderr-", suffix=".txt", delete=False)
         self.process = subprocess.Popen([executable], cwd=folder.path, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=self._stderr,
                                         env={**os.environ, **(environment or {})})
-        self.app = wait_until(self._find_application, "the program in the accessibility tree")
+        try:
+            self.app = wait_until(self._find_application, "the program in the accessibility tree",
+                                  explain=self._absence_report)
+        except BaseException:
+            self.close()  # a program the test never reached must not outlive it
+            raise
         # Read every property afresh: windows come and go while the test looks.
         self.app.set_cache_mask(Atspi.Cache.NONE)
+
+    def _absence_report(self):
+        status = self.process.poll()
+        alive = (f"the program (pid {self.process.pid}) still runs: {process_state(self.process.pid)}"
+                 if status is None else f"the program (pid {self.process.pid}) ended with status {status}")
+        output = self.stderr().strip()
+        return "\n".join([alive, f"its standard error: {output}" if output else "its standard error is empty",
+                          accessibility_report(self.process.pid)])
 
     def _find_application(self):
         if self.process.poll() is not None:
