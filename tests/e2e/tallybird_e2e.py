@@ -95,7 +95,11 @@ class ProgramFolder:
 
     def __init__(self, inner=None):
         if not os.path.isfile(os.path.join(PROGRAM_DIR, "tallybird")):
-            raise unittest.SkipTest(f"no built program in TALLYBIRD_PROGRAM_DIR={PROGRAM_DIR!r}")
+            reason = f"no built program in TALLYBIRD_PROGRAM_DIR={PROGRAM_DIR!r}"
+            # ctest counts a module whose every test is skipped as passed: under CI that would hide the lost tests.
+            if os.environ.get("CI") == "true":
+                raise AssertionError(reason)
+            raise unittest.SkipTest(reason)
         self._outer = tempfile.mkdtemp(prefix="tallybird-e2e-")
         self.path = os.path.join(self._outer, inner) if inner else self._outer
         shutil.copytree(PROGRAM_DIR, self.path, dirs_exist_ok=True)
