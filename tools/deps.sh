@@ -30,6 +30,8 @@ test_packages=(
   g++-mingw-w64-x86-64
   clang-format-14 clang-tidy-14
   libbenchmark-dev hyperfine
+  # The system calls of a data file's replacement, watched by its test.
+  strace
   # The Debian package and the checks of it and of the desktop files.
   debhelper dpkg-dev lintian desktop-file-utils appstream
 )

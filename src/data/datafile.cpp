@@ -6,6 +6,31 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+// A rename is on the disk only once the folder that holds the name is: until then a
+// power cut can bring the old file back after the user was told it was saved. Where
+// the folder cannot be synced (a file system that does not support it) the file stays
+// replaced, as it was before, so this is not reported.
+void syncFolderOf(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    (void)::fsync(descriptor);
+    ::close(descriptor);
+#else
+    (void)path;
+#endif
+}
+}  // namespace
+
 QString shownFolder(const QDir& folder)
 {
     return QDir::toNativeSeparators(folder.absolutePath());
@@ -41,7 +66,8 @@ Expected<QByteArray> readWholeFile(const QDir& folder, const QString& name)
 
 std::optional<FileError> replaceFile(const QDir& folder, const QString& name, const QByteArray& content)
 {
-    QSaveFile file(resolveFile(folder, name));
+    const QString path = resolveFile(folder, name);
+    QSaveFile file(path);
     // Unbuffered, so that a full disk fails the write itself: with a buffer the failure
     // comes at the final flush, which commit() (Qt 6.4) does not check, and an empty
     // file would replace the old one.
@@ -58,6 +84,7 @@ std::optional<FileError> replaceFile(const QDir& folder, const QString& name, co
     }
     if (!file.commit())
         return FileError{name, file.errorString(), shownFolder(folder)};
+    syncFolderOf(path);
     return std::nullopt;
 }
 

@@ -21,8 +21,9 @@
 
 [[nodiscard]] Expected<QByteArray> readWholeFile(const QDir& folder, const QString& name);
 
-// Replaces the file atomically (temporary file, flush, rename): a crash or a full
-// disk leaves either the old file or the new one, never a part of either.
+// Replaces the file atomically (temporary file, flush, rename, then a sync of the
+// folder): a crash or a full disk leaves either the old file or the new one, never a
+// part of either, and once it returns a power cut cannot bring the old one back.
 [[nodiscard]] std::optional<FileError> replaceFile(const QDir& folder, const QString& name, const QByteArray& content);
 
 // The first `count` entries of a data file by the field rules; fewer is an error.

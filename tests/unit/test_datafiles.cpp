@@ -3,9 +3,13 @@
 #include "data/fields.h"
 #include "data/soundsettings.h"
 #include "data/tables.h"
+#include "support/skiporfail.h"
 #include "support/testfiles.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +29,8 @@ private slots:
     void shortOrMissingNameFileIsReported();
     void regenerationFailureFallsBackToBuiltins();
     void playerPathKeepsItsFinalBlank();
+    void folderIsSyncedAfterEachReplace_data();
+    void folderIsSyncedAfterEachReplace();
 
 private:
     static void write(const QString& path, const QByteArray& bytes);
@@ -222,6 +228,74 @@ void TestDataFiles::playerPathKeepsItsFinalBlank()
     QVERIFY(playerPath);
     // The start-up read takes the first value only.
     QCOMPARE(*playerPath, QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe "));
+}
+
+void TestDataFiles::folderIsSyncedAfterEachReplace_data()
+{
+    QTest::addColumn<QString>("writer");  // what tallybird-write-data is asked to write
+    QTest::addColumn<QString>("file");
+    QTest::newRow("agree.dat") << "agreement"
+                               << "agree.dat";
+    QTest::newRow("numbers.dat") << "tables"
+                                 << "numbers.dat";
+    QTest::newRow("colors.dat") << "tables"
+                                << "colors.dat";
+    QTest::newRow("version.dat") << "sound"
+                                 << "version.dat";
+}
+
+// A power cut soon after a save must not bring the old file back: the folder's entry
+// is synced after the new file takes the name, before the next file is named.
+void TestDataFiles::folderIsSyncedAfterEachReplace()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, file);
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        SKIP_OR_FAIL_UNDER_CI("strace is missing: run tools/deps.sh test");
+    QTemporaryDir dir;
+    QTemporaryDir logDir;
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString log = logDir.filePath(QStringLiteral("calls.txt"));
+    // An old file to replace: a new one would take its name by a link, not a rename.
+    write(folder + QLatin1Char('/') + file, "old\r\n");
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // LeakSanitizer cannot run under a tracer.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? asan : asan + QLatin1Char(':')) + QStringLiteral("detect_leaks=0"));
+    run.setProcessEnvironment(environment);
+    // -y names each descriptor's file, -s keeps long paths whole.
+    run.start(strace, {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-s"), QStringLiteral("4096"),
+                       QStringLiteral("-e"), QStringLiteral("trace=openat,rename,renameat,renameat2,linkat,fsync"),
+                       QStringLiteral("-o"), log, QStringLiteral(TALLYBIRD_WRITE_DATA_TOOL), writer, folder});
+    QVERIFY(run.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(run.readAllStandardError());
+    if (run.exitCode() != 0 && errors.contains(QStringLiteral("ptrace")))
+        SKIP_OR_FAIL_UNDER_CI(qPrintable(QStringLiteral("strace cannot trace here: ") + errors));
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(errors));
+
+    // A call that gives a file its name, with the new path as its last quoted argument,
+    // and a sync of a descriptor strace names by its path.
+    static const QRegularExpression naming(
+        QStringLiteral(R"re(\b(?:rename|renameat|renameat2|linkat)\(.*"([^"]*)"[^"]*\)\s*= 0$)re"));
+    static const QRegularExpression sync(QStringLiteral(R"(\bfsync\(\d+<([^>]*)>\)\s*= 0$)"));
+    const QString target = folder + QLatin1Char('/') + file;
+    const QStringList calls = QString::fromLocal8Bit(readFileBytes(log)).split(QLatin1Char('\n'));
+    const QString shown = calls.filter(folder).join(QLatin1Char('\n'));  // the calls on the folder, for a failure
+    qsizetype named = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (naming.match(calls[i]).captured(1) == target)
+            named = i;
+    }
+    QVERIFY2(named >= 0, qPrintable(QStringLiteral("nothing gave %1 its name:\n").arg(file) + shown));
+    bool synced = false;
+    for (qsizetype i = named + 1; i < calls.size() && !synced && !naming.match(calls[i]).hasMatch(); ++i)
+        synced = sync.match(calls[i]).captured(1) == folder;
+    QVERIFY2(synced,
+             qPrintable(QStringLiteral("the folder was not synced after %1 took its name:\n").arg(file) + shown));
 }
 
 QTEST_APPLESS_MAIN(TestDataFiles)
