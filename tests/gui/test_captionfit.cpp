@@ -1,5 +1,6 @@
 // Caption fitting: one caption in its box, the captions of one row alike, and the
 // room that controls which never show leave free.
+#include "captionbox.h"
 #include "ui/captionfit.h"
 #include "ui/fonts.h"
 
@@ -11,7 +12,10 @@
 namespace {
 constexpr int kDesigned = 18;
 
-// A parent 400 px wide holding controls side by side on one line, each 100 px wide.
+constexpr int kPitch = 130;
+
+// A parent 400 px wide holding controls on one line, each 100 px wide and 30 px of
+// free room from the next: a control's own box is narrower than its room.
 struct Row {
     QWidget parent;
     QList<QWidget*> controls;
@@ -25,7 +29,7 @@ struct Row {
                                        : static_cast<QWidget*>(new QPushButton(caption, &parent));
             control->setGeometry(left, 10, 100, 30);
             controls.append(control);
-            left += 100;
+            left += kPitch;
         }
     }
     [[nodiscard]] QList<int> sizes() const
@@ -37,11 +41,11 @@ struct Row {
     }
 };
 
-// The size fitText gives a caption alone in a box like the row's.
-int aloneSize(const QString& caption, bool option)
+// The size fitText gives a caption alone in a box like the row's, with the same room.
+int aloneSize(const QString& caption, bool option, int room)
 {
     Row alone({caption}, option);
-    alone.parent.resize(100, 60);
+    alone.parent.resize(room, 60);
     fitText(alone.controls.first(), sansFont(13.5));
     return alone.controls.first()->font().pixelSize();
 }
@@ -61,9 +65,8 @@ void TestCaptionFit::rowTakesTheSizeItsTightestCaptionNeeds_data()
     QTest::addColumn<bool>("options");
     QTest::addColumn<int>("tightest");  // index of the caption that needs most, -1: all fit
     QTest::newRow("buttons that fit keep their size") << QStringList{"Next", "Check", "Over"} << false << -1;
-    QTest::newRow("one long button caption") << QStringList{"Next", "A much longer caption", "Over"} << false << 1;
-    QTest::newRow("two long button captions")
-        << QStringList{"Next Number Please", "Check Answer Now And Then", "Over"} << false << 1;
+    QTest::newRow("one long button caption") << QStringList{"Next", "Check Answer", "Over"} << false << 1;
+    QTest::newRow("two long button captions") << QStringList{"Next Number", "Check Answer Now", "Over"} << false << 1;
     QTest::newRow("options that fit keep their size") << QStringList{"0 - 10", "0 - 20"} << true << -1;
     QTest::newRow("one long option, the last with free room beside it")
         << QStringList{"In Order Of Size", "Mixed"} << true << 0;
@@ -77,15 +80,17 @@ void TestCaptionFit::rowTakesTheSizeItsTightestCaptionNeeds()
     Row row(captions, options);
     fitTextsAlike(row.controls, sansFont(13.5));
     const QList<int> sizes = row.sizes();
-    const int expected = tightest < 0 ? kDesigned : aloneSize(captions[tightest], options);
+    const int room = tightest == captions.size() - 1 ? row.parent.width() - tightest * kPitch : kPitch;
+    const int expected = tightest < 0 ? kDesigned : aloneSize(captions[tightest], options, room);
     QVERIFY2(expected <= kDesigned, "a caption alone is never drawn larger than its font");
     if (tightest >= 0)
         QVERIFY2(expected < kDesigned, "the row's tightest caption must need a smaller size");
     QCOMPARE(sizes, QList<int>(captions.size(), expected));
-    // Each caption is whole in what it is given: its own box, or the free room it widened into.
+    // Each caption is whole in its own box (an option's box may have widened into its free room).
     for (QWidget* control : row.controls) {
-        QVERIFY2(control->width() >= control->sizeHint().width() || !options,
-                 qPrintable(control->property("text").toString()));
+        QVERIFY2(captionOverflow(control) == 0, qPrintable(QStringLiteral("\"%1\" needs %2 px more")
+                                                               .arg(control->property("text").toString())
+                                                               .arg(captionOverflow(control))));
         QVERIFY(control->x() + control->width() <= row.parent.width());
     }
 }

@@ -1,5 +1,6 @@
 // The drill screen family: opening, Next Number, range choice, Start Over, the
 // shared drill state, keys, menu, Help, Exit and the click targets.
+#include "captionbox.h"
 #include "drillfixture.h"
 
 #include "app/screencatalog.h"
@@ -738,6 +739,11 @@ void DrillScreenTest::captionRowsAreDrawnAtOneSize()
         QVERIFY2(std::all_of(values.cbegin(), values.cend(), [&](int size) { return size == values.first(); }),
                  qPrintable(shown.join(QStringLiteral(", "))));
         QVERIFY(values.first() <= designed);
+        // Each caption shows whole in its own box.
+        for (const QString& name : row) {
+            const int overflow = captionOverflow(control(s, qPrintable(name)));
+            QVERIFY2(overflow == 0, qPrintable(QStringLiteral("%1 needs %2 px more").arg(name).arg(overflow)));
+        }
     }
     // The range options have room enough for their captions: they keep their size.
     QCOMPARE(pixelSizes(s, rows[2]).first(), designed);
