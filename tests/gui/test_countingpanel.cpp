@@ -43,6 +43,18 @@ QColor shownColour(QWidget* screen)
 {
     return DrillFixture::pictureColour(cells(screen).first());
 }
+
+// How far the first cell's centre, as the panel draws it, is from the panel's own colour:
+// 0 when nothing can be seen there.
+int contrastOfFirstCell(QWidget* screen)
+{
+    QWidget* panel = control(screen, "Frame4");
+    const QImage drawn = panel->grab().toImage();
+    const QColor centre = drawn.pixelColor(cells(screen).first()->geometry().center());
+    const QColor background = panel->palette().color(panel->backgroundRole());
+    return qAbs(centre.red() - background.red()) + qAbs(centre.green() - background.green()) +
+           qAbs(centre.blue() - background.blue());
+}
 }  // namespace
 
 class CountingPanelTest : public QObject {
@@ -146,8 +158,9 @@ void CountingPanelTest::colourFileWithoutPicture()
     QCOMPARE(filled(s), firstCells(12));
     if (withRed)
         QCOMPARE(shownColour(s), QColor(Qt::red));
-    else
-        QVERIFY(shownColour(s).isValid());
+    // Whatever it shows, a learner can count it: it stands out clearly from the panel.
+    const int contrast = contrastOfFirstCell(s);
+    QVERIFY2(contrast > 150, qPrintable(QStringLiteral("the first object differs from the panel by %1").arg(contrast)));
     QCOMPARE(f.prompts.shown.size(), 0);
 }
 
