@@ -38,11 +38,21 @@ void PicturesTest::drawsEveryPicture()
     QCOMPARE(QProcess::execute(QStringLiteral(TALLYBIRD_PICTURE_TOOL), {folder.path()}), 0);
     const QDir dir(folder.path());
 
+    // Every picture has something drawn on the colour of its corner.
+    const QStringList drawn = dir.entryList(QDir::Files);
+    QCOMPARE(drawn.size(), 10);
+    for (const QString& name : drawn) {
+        const QImage image(dir.filePath(name), "BMP");
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QVERIFY2(drawsOn(image, image.pixelColor(0, 0)), qPrintable(name + QStringLiteral(" is blank")));
+    }
+
     const QImage happy(dir.filePath(QStringLiteral("gsmile.bmp")), "BMP");
     const QImage sad(dir.filePath(QStringLiteral("bsmile.bmp")), "BMP");
     QCOMPARE(happy.size(), QSize(64, 64));
     QCOMPARE(sad.size(), QSize(64, 64));
-    QVERIFY(drawsOn(happy, Qt::white));
+    QCOMPARE(happy.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(sad.pixelColor(0, 0), QColor(Qt::white));
     QVERIFY(happy != sad);
 
     const QStringList counting = {"black.bmp",  "blue.bmp",  "brown.bmp",  "green.bmp",
@@ -53,12 +63,10 @@ void PicturesTest::drawsEveryPicture()
         QCOMPARE(image.size(), QSize(16, 16));
         // The corners are the panel's grey, and the object stands out from it (white too).
         QCOMPARE(image.pixelColor(0, 0), QColor(kPanelGrey, kPanelGrey, kPanelGrey));
-        QVERIFY2(drawsOn(image, QColor(kPanelGrey, kPanelGrey, kPanelGrey)), qPrintable(name));
         centres.append(image.pixel(9, 9));
     }
     for (int i = 0; i < centres.size(); ++i)
         QVERIFY2(centres.count(centres[i]) == 1, qPrintable(counting[i]));
-    QCOMPARE(dir.entryList(QDir::Files).size(), 10);
 }
 
 void PicturesTest::refusesAFolderItCannotMake()
