@@ -46,6 +46,10 @@ void CheckAnswerTest::judgedExactly_data()
 
     QTest::newRow("name 21") << "frmTestName" << 21 << "twenty-one"
                              << "twenty-one" << true;
+    QTest::newRow("name 21 as the name file spells it") << "frmTestName" << 21 << "vingt et un"
+                                                        << "vingt et un" << true;
+    QTest::newRow("name 21, the built-in name where the file has another") << "frmTestName" << 21 << "twenty-one"
+                                                                           << "vingt et un" << false;
     QTest::newRow("name 21 trailing blank") << "frmTestName" << 21 << "twenty-one "
                                             << "twenty-one" << false;
     QTest::newRow("name empty") << "frmTestName" << 5 << ""
@@ -70,6 +74,10 @@ void CheckAnswerTest::judgedExactly()
     DrillFixture f;
     DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("gsmile.bmp"), Qt::green);
     DrillFixture::writePicture(f.module.folders.installFolder, QStringLiteral("bsmile.bmp"), Qt::red);
+    // The names are those the name file gave, which a row may have edited; Learn Name
+    // rebuilds them from the built-in list when it opens.
+    if (screen == QLatin1String("frmTestName"))
+        f.module.names[static_cast<std::size_t>(number)] = expected;
     QWidget* s = f.open(screen);
     askNumber(f, s, number);
     answer(s, typed);
