@@ -1,5 +1,6 @@
 #include "sound/playsound.h"
 
+#include "platform/commandline.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
 #include "ui/appinfo.h"
@@ -11,21 +12,15 @@ bool isNoPlayer(const QString& playerPath)
     return playerPath == QLatin1String("None") || playerPath == QLatin1String("off");
 }
 
-PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath, const QDir& installFolder)
-{
-    const QString soundFile = installFolder.absolutePath() + QLatin1Char('/') + SoundFileName;
-    // The sound file's path is handed over as one argument, never split at its blanks.
-    return {PlayerPath + QLatin1String("  ") + soundFile,
-            resolveCommandLine(PlayerPath, {soundFile},
-                               [&installFolder](const QString& name) { return locateProgram(name, installFolder); })};
-}
-
 void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& installFolder, Platform& platform,
                Prompts& prompts)
 {
     if (isNoPlayer(sound.PlayerPath))
         return;
-    const ResolvedCommand command = playerCommand(SoundFileName, sound.PlayerPath, installFolder).start;
+    const QString soundFile = installFolder.absolutePath() + QLatin1Char('/') + SoundFileName;
+    const ResolvedCommand command =
+        resolveCommandLine(sound.PlayerPath, {soundFile},
+                           [&installFolder](const QString& name) { return locateProgram(name, installFolder); });
     const bool started = !command.program.isEmpty() &&
                          platform.startDetached(command.program, command.arguments, Platform::WindowStyle::Hidden);
     if (!started)

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "data/soundsettings.h"
-#include "platform/commandline.h"
 
 #include <QString>
-
-#include <functional>
 
 class Platform;
 class Prompts;
@@ -17,24 +14,14 @@ inline const QString kPlayerFailureMessage =
 // True for the PlayerPath values that mean no playback: exactly "None" or "off".
 [[nodiscard]] bool isNoPlayer(const QString& playerPath);
 
-// How the player is started for one sound file.
-struct PlayerCommand {
-    // The command line as text: PlayerPath, two blanks, then the folder of the installation,
-    // "/" and SoundFileName.
-    QString text;
-    // What is started: the program found in PlayerPath, the words after it, and the
-    // sound file's path as one argument.
-    ResolvedCommand start;
-};
-// The program is found by locateProgram: a bare name such as the first sound settings'
-// "tallybird-play" is looked for in the folder of the installation before PATH, so
-// it is found wherever the installation or the program folder lies.
-[[nodiscard]] PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath,
-                                          const QDir& installFolder);
-
-// Starts the player named by PlayerPath on SoundFileName, a file of the folder of the installation,
-// hidden and without waiting for it. When it cannot be started the user is told once
-// and PlaySound returns after the message; nothing else changes.
+// Starts the player named by PlayerPath on SoundFileName, a file of the folder of the
+// installation, hidden and without waiting for it. The program is the one PlayerPath
+// names (resolveCommandLine), found by locateProgram: a bare name such as the first
+// sound settings' "tallybird-play" is looked for in the folder of the installation
+// before PATH, so it is found wherever the installation lies. The words after it are
+// its arguments, and the sound file's path is one more, never split at its blanks.
+// When it cannot be started the user is told once and PlaySound returns after the
+// message; nothing else changes.
 void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& installFolder, Platform& platform,
                Prompts& prompts);
 

@@ -450,9 +450,10 @@ void TestSetUpScreen::exitWithoutTestWritesNothingButChoiceTakesEffect()
     QCOMPARE(f.settingsBytes(), kXpFile);
 
     playNumberLabel(QStringLiteral(" 7"), f.module.sound, f.module.folders.installFolder, f.platform, f.prompts);
+    // No such program exists, so the whole choice is the program, and the sound file one argument after it.
     QCOMPARE(f.platform.starts.size(), 1);
-    QCOMPARE(playerCommand(QStringLiteral("7.wav"), f.module.sound.PlayerPath, f.module.folders.installFolder).text,
-             QStringLiteral("/opt/new player --quiet  ") + f.dir.path() + QStringLiteral("/7.wav"));
+    QCOMPARE(f.platform.starts[0].program, QStringLiteral("/opt/new player --quiet"));
+    QCOMPARE(f.platform.starts[0].arguments, QStringList{f.dir.path() + QStringLiteral("/7.wav")});
 }
 
 void TestSetUpScreen::badFileAtLoad_data()

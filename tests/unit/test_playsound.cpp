@@ -9,15 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-const QString kXp = QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ");
-}  // namespace
-
 class TestPlaySound : public QObject {
     Q_OBJECT
 private slots:
-    void commandLineText_data();
-    void commandLineText();
     void noPlayerValues_data();
     void noPlayerValues();
     void failedStartToldOncePerClick();
@@ -27,27 +21,6 @@ private slots:
     void realDetachedPlayerReceivesArguments();
     void bareNameStartsTheScriptOfTheFolderWhereverItLies();
 };
-
-void TestPlaySound::commandLineText_data()
-{
-    QTest::addColumn<QString>("playerPath");
-    QTest::addColumn<QString>("start");  // what comes before the sound file's path
-    QTest::newRow("typed location, two blanks")
-        << QStringLiteral("/usr/bin/paplay") << QStringLiteral("/usr/bin/paplay  ");
-    QTest::newRow("XP choice, three blanks")
-        << kXp << QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe   ");
-}
-
-void TestPlaySound::commandLineText()
-{
-    QFETCH(QString, playerPath);
-    QFETCH(QString, start);
-    QTemporaryDir dir;
-
-    const PlayerCommand command = playerCommand(QStringLiteral("7.wav"), playerPath, QDir(dir.path()));
-    QCOMPARE(command.text, start + dir.path() + QStringLiteral("/7.wav"));
-    QCOMPARE(command.start.arguments.last(), dir.path() + QStringLiteral("/7.wav"));
-}
 
 void TestPlaySound::noPlayerValues_data()
 {
