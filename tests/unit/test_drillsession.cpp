@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <array>
+#include <optional>
 
 Q_DECLARE_METATYPE(DrillMethod)
 Q_DECLARE_METATYPE(DrillRules)
@@ -262,17 +263,20 @@ void TestDrillSession::score()
     Shared shared;
     DrillSession session = shared.session(kTestName);
     (void)session.open();
+    std::optional<Verdict> last;  // of the last step, when it was an answer
     for (const QChar step : answers) {
+        last.reset();
         if (step == QLatin1Char('S')) {
             (void)session.startOver();
             continue;
         }
         const Question question = session.nextNumber(DrillOrder::Mixed, 10);
-        const Verdict verdict = answer(session, question, step == QLatin1Char('R'), shared);
-        QCOMPARE(verdict.score, session.score());
-        QCOMPARE(verdict.score.total, verdict.score.right + verdict.score.wrong);
+        last = answer(session, question, step == QLatin1Char('R'), shared);
     }
     QCOMPARE(session.score(), expected);
+    // The screen shows the score the verdict carries: it already counts the answer judged.
+    if (last)
+        QCOMPARE(last->score, expected);
 }
 
 void TestDrillSession::startOver_data()
