@@ -20,6 +20,10 @@ void writeFile(const QString& path, const QByteArray& bytes, bool executable = f
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
 }
 
+// How long a wrongful start is given to show before "nothing started" is concluded. A
+// start of the marker program leaves its marker within tens of milliseconds here.
+constexpr int kLateStartMs = 2000;
+
 // A program that leaves a marker file beside itself when it runs.
 void writeMarkerProgram(const QString& path)
 {
@@ -146,7 +150,8 @@ void TestMachineSettings::startsTheRealTool()
         QVERIFY(prompts.shown.isEmpty());
     } else {
         QCOMPARE(prompts.messages(), QStringList{"System Information Is Unavailable At This Time"});
-        QVERIFY(!QFile::exists(folder + "/marker"));
+        QTest::qWait(kLateStartMs);
+        QVERIFY2(!QFile::exists(folder + "/marker"), "a program was started though the tool is unavailable");
     }
 }
 
