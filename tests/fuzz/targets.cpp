@@ -1,6 +1,8 @@
 #include "targets.h"
 
+#include "data/builtins.h"
 #include "data/fields.h"
+#include "data/module1.h"
 #include "data/soundsettings.h"
 #include "data/startupfiles.h"
 #include "data/tables.h"
@@ -17,6 +19,44 @@ const QString kUntouched = QStringLiteral("\u2400untouched");
 bool holdsLineEnd(const QString& text)
 {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+// The start-up load into state that holds kUntouched beforehand: the colour table, the
+// player path and the name table are each taken only from a read of its own that
+// succeeded, and the load fails exactly when one of those reads does.
+QString startupLoad(const QDir& folder)
+{
+    Module1 module(folder);
+    module.colors.fill(kUntouched);
+    module.names.fill(kUntouched);
+    module.sound.PlayerPath = kUntouched;
+    const bool loaded = !loadSharedState(module);
+    const Expected<ColorTable> colors = readColorTable(folder);
+    const Expected<NameTable> names = readNameTable(folder);
+    const Expected<QString> playerPath = readPlayerPath(folder);
+    const auto untouched = [](const auto& table) {
+        return std::all_of(table.cbegin(), table.cend(), [](const QString& entry) { return entry == kUntouched; });
+    };
+    if (!colors && !untouched(module.colors))
+        return QStringLiteral("a failed read of the colour table changed it");
+    if (!playerPath && module.sound.PlayerPath != kUntouched)
+        return QStringLiteral("a failed read of the player path changed it");
+    if (!names && !untouched(module.names))
+        return QStringLiteral("a failed read of the name table changed it");
+    if (loaded != (colors && names && playerPath))
+        return QStringLiteral("the load %1 though its reads %2")
+            .arg(loaded ? QStringLiteral("succeeded") : QStringLiteral("failed"),
+                 loaded ? QStringLiteral("failed") : QStringLiteral("succeeded"));
+    if (loaded && (module.colors != *colors || module.names != *names || module.sound.PlayerPath != *playerPath))
+        return QStringLiteral("the load holds other values than its reads");
+    return {};
+}
+
+// Writes one more file the start-up load needs beside the one under test.
+bool writeBeside(const QDir& folder, const QString& name, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 // An entry the program itself could have written: bare text that the field rules give back unchanged.
@@ -82,7 +122,8 @@ QString licenseText(const QByteArray& data, const QDir& folder)
     return {};
 }
 
-QString nameFile(const QByteArray&, const QDir& folder)
+// The two start-up fills from the name file.
+QString nameTables(const QDir& folder)
 {
     const Expected<ColorTable> colors = readColorTable(folder);
     const Expected<NameTable> names = readNameTable(folder);
@@ -104,6 +145,15 @@ QString nameFile(const QByteArray&, const QDir& folder)
     return {};
 }
 
+QString nameFile(const QByteArray&, const QDir& folder)
+{
+    if (const QString broken = nameTables(folder); !broken.isEmpty())
+        return broken;
+    if (!writeBeside(folder, kSoundSettingsFile, "tallybird-play\r\n 22 \r\n"))
+        return QStringLiteral("cannot write the settings file beside it");
+    return startupLoad(folder);
+}
+
 QString playerPath(const QByteArray& data, const QDir& folder)
 {
     const Expected<QString> read = readPlayerPath(folder);
@@ -111,7 +161,9 @@ QString playerPath(const QByteArray& data, const QDir& folder)
         return QStringLiteral("only an empty settings file may fail, and it must");
     if (read && holdsLineEnd(*read))
         return QStringLiteral("PlayerPath holds a line end");
-    return {};
+    if (!writeBeside(folder, kNameFile, writeLines(builtinNames())))
+        return QStringLiteral("cannot write the name file beside it");
+    return startupLoad(folder);
 }
 
 // The set-up screen's full read, and a store of what it read.
