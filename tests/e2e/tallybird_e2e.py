@@ -47,6 +47,17 @@ SANITIZER_MARKS = (
 )
 
 
+# How long a start still on its way (a player started late, or just before the program ended) is given to show
+# before a count of starts is trusted. A started stand-in player logs within tens of milliseconds.
+LATE_START = 2.0
+
+
+def after_late_starts(read):
+    """What read() gives once LATE_START seconds have passed, so that a late start is counted too."""
+    time.sleep(LATE_START)
+    return read()
+
+
 def wait_until(condition, what, timeout=TIMEOUT, explain=None):
     """Polls until condition() returns something true and returns it.
 

@@ -12,7 +12,7 @@ import stat
 import tempfile
 import unittest
 
-from tallybird_e2e import ProgramTestCase, wait_until
+from tallybird_e2e import ProgramTestCase, after_late_starts, wait_until
 
 
 class ServerPlayerStandIn:
@@ -74,7 +74,7 @@ class MovedFolderTest(ProgramTestCase):
         program.press(program.find("menu item", "Exit"))
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(self.folder.snapshot(), before, "the folder changed")
-        self.assertEqual(len(standin.starts()), 1, "the player was started more often than clicked")
+        self.assertEqual(len(after_late_starts(standin.starts)), 1, "the player was started more often than clicked")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 
 import unittest
 
-from tallybird_e2e import ProgramTestCase, RecordingPlayer
+from tallybird_e2e import ProgramTestCase, RecordingPlayer, after_late_starts
 
 LOCATION_TITLE = "Music Player Name and Location "
 LOCATION_OPTION = "Location of Music Program"
@@ -69,7 +69,7 @@ class SoundSetUpTest(ProgramTestCase):
         after.pop("version.dat")
         before.pop("version.dat")
         self.assertEqual(after, before, "a file other than version.dat changed")
-        self.assertEqual(len(player.starts()), 4, "the player was started more often than clicked")
+        self.assertEqual(len(after_late_starts(player.starts)), 4, "the player was started more often than clicked")
 
 
 if __name__ == "__main__":
