@@ -116,7 +116,7 @@ void TestCaptionFit::controlThatNeverShowsLeavesItsRoom()
     const QFont big = sansFont(24, true);
     fitText(label, big, scoreNeverShows);
     QCOMPARE(label->font().pixelSize(), big.pixelSize());
-    QVERIFY(label->width() >= label->sizeHint().width());
+    QCOMPARE(captionOverflow(label), 0);
     fitText(label, big);
     QVERIFY(label->font().pixelSize() < big.pixelSize());
 }

@@ -777,7 +777,7 @@ void DrillScreenTest::nameKeepsItsSizeWhereNoScoreCanShow()
     } else {
         // The score labels never show here: they leave their room to the name, which keeps its size.
         QCOMPARE(name->font().pixelSize(), designed);
-        QVERIFY(name->width() >= name->sizeHint().width());
+        QCOMPARE(captionOverflow(name), 0);
     }
 }
 
