@@ -1,5 +1,6 @@
 #include "sound/playsound.h"
 
+#include "platform/desktopplayer.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
 #include "ui/appinfo.h"
@@ -17,7 +18,7 @@ PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerP
     // The sound file's path is handed over as one argument, never split at its blanks.
     return {PlayerPath + QLatin1String("  ") + soundFile,
             resolveCommandLine(PlayerPath, {soundFile},
-                               [&installFolder](const QString& name) { return locateProgram(name, installFolder); })};
+                               [&installFolder](const QString& name) { return locatePlayer(name, installFolder); })};
 }
 
 void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& installFolder, Platform& platform,
@@ -26,8 +27,7 @@ void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const Q
     if (isNoPlayer(sound.PlayerPath))
         return;
     const ResolvedCommand command = playerCommand(SoundFileName, sound.PlayerPath, installFolder).start;
-    const bool started = !command.program.isEmpty() &&
-                         platform.startDetached(command.program, command.arguments, Platform::WindowStyle::Hidden);
+    const bool started = !command.program.isEmpty() && platform.startPlayer(command.program, command.arguments);
     if (!started)
         prompts.message(kPlayerFailureMessage, kAppTitle);
 }

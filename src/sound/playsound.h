@@ -26,15 +26,17 @@ struct PlayerCommand {
     // sound file's path as one argument.
     ResolvedCommand start;
 };
-// The program is found by locateProgram: a bare name such as the first sound settings'
-// "tallybird-play" is looked for in the folder of the installation before PATH, so
-// it is found wherever the installation or the program folder lies.
+// The program is found by locatePlayer: a bare name such as "tallybird-play" is looked
+// for in the folder of the installation before PATH, so it is found wherever the
+// installation or the program folder lies, and the Windows players of the set-up
+// screen play through that script.
 [[nodiscard]] PlayerCommand playerCommand(const QString& SoundFileName, const QString& PlayerPath,
                                           const QDir& installFolder);
 
-// Starts the player named by PlayerPath on SoundFileName, a file of the folder of the installation,
-// hidden and without waiting for it. When it cannot be started the user is told once
-// and PlaySound returns after the message; nothing else changes.
+// Starts the player named by PlayerPath on SoundFileName, a file of the folder of the
+// installation, hidden and without waiting for it, one voice at a time (the player a
+// previous sound started is stopped if it still speaks). When it cannot be started the
+// user is told once and PlaySound returns after the message; nothing else changes.
 void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& installFolder, Platform& platform,
                Prompts& prompts);
 
