@@ -25,7 +25,8 @@ StartRequest readCommandLine(const QStringList& arguments)
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
-    if (parser.isSet(help)) {
+    // The parser offers --help-all beside --help; the toolkit's own options are not listed.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The usage line names the program as a person types it, not by the path it was started by.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')), translated("Usage: %1 [options]").arg(name));

@@ -13,14 +13,13 @@ DESKTOP_ENTRY = pathlib.Path(__file__).resolve().parents[2] / "packaging" / "org
 
 
 def window_properties(title):
-    """xprop's lines for the class and the icon of each shown window of that title."""
+    """xprop's lines for the class and the icons of each shown window of that title."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
                            capture_output=True, text=True)
-    def xprop(*arguments):
-        return subprocess.run(["xprop", *arguments], capture_output=True, text=True, check=True).stdout
-
-    # The icon's first numbers only: its width, its height and a pixel or two.
-    return [xprop("-id", window, "WM_CLASS") + xprop("-id", window, "-len", "16", "_NET_WM_ICON")
+    # The icons' pictures drawn in characters aside: the line of the property and each size.
+    return ["\n".join(line for line in subprocess.run(["xprop", "-id", window, "WM_CLASS", "_NET_WM_ICON"],
+                                                      capture_output=True, text=True, check=True).stdout.splitlines()
+                      if "(" in line)
             for window in found.stdout.split()]
 
 
@@ -32,7 +31,7 @@ class AgreementTest(ProgramTestCase):
         windows = window_properties(title)
         self.assertEqual(len(windows), 1, f"windows titled {title}: {windows}")
         self.assertIn(f'WM_CLASS(STRING) = "tallybird", "{startup_class.group(1)}"', windows[0])
-        self.assertRegex(windows[0], r"_NET_WM_ICON\(CARDINAL\) = \d+, \d+, ", "the window carries no icon")
+        self.assertRegex(windows[0], r"_NET_WM_ICON\(CARDINAL\) = \s*Icon \(\d+ x \d+\)", "the window carries no icon")
 
     def test_accepting_records_yes_and_the_next_start_skips_the_agreement(self):
         before = self.folder.snapshot()

@@ -22,6 +22,7 @@ void TestOptions::answers_data()
     const QString version = QStringLiteral("tallybird %1").arg(QStringLiteral(TALLYBIRD_VERSION));
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << QString();
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << usage << QString();
+    QTest::newRow("--help-all") << QStringList{QStringLiteral("--help-all")} << 0 << usage << QString();
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version << QString();
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QString();
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--loud")} << 2 << QString()
