@@ -4,24 +4,20 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-namespace {
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("StartRequest", text);
-}
-}  // namespace
-
 StartRequest readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(translated("Learn the numbers from 0 to 100 and their English names."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("StartRequest", "Learn the numbers from 0 to 100 and their English names."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
     const QString name = QCoreApplication::applicationName();
     const auto refuse = [&name](const QString& problem) {
-        return StartRequest{StartRequest::Action::Refuse,
-                            translated("%1: %2\nTry \"%1 --help\" for more information.\n").arg(name, problem)};
+        return StartRequest{
+            StartRequest::Action::Refuse,
+            QCoreApplication::translate("StartRequest", "%1: %2\nTry \"%1 --help\" for more information.\n")
+                .arg(name, problem)};
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -29,14 +25,16 @@ StartRequest readCommandLine(const QStringList& arguments)
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The usage line names the program as a person types it, not by the path it was started by.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')), translated("Usage: %1 [options]").arg(name));
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QCoreApplication::translate("StartRequest", "Usage: %1 [options]").arg(name));
         return {StartRequest::Action::Help, text};
     }
     if (parser.isSet(version))
         return {StartRequest::Action::Version,
                 QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion())};
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return refuse(translated("Unexpected argument \"%1\".").arg(extra.constFirst()));
+        return refuse(
+            QCoreApplication::translate("StartRequest", "Unexpected argument \"%1\".").arg(extra.constFirst()));
     return {};
 }
 
