@@ -3,6 +3,7 @@
 #include "fakes/fakeprompts.h"
 #include "platform/qtplatform.h"
 #include "sound/playsound.h"
+#include "support/skiporfail.h"
 #include "support/testfiles.h"
 
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 const QString kXp = QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ");
@@ -68,6 +70,7 @@ private slots:
     void nameNotFoundIsNeverRunFromTheWorkingFolder_data();
     void nameNotFoundIsNeverRunFromTheWorkingFolder();
     void aClickStopsTheVoiceStillSpeaking();
+    void aClickAtTheProcessLimitLeavesTheProgramRunning();
 };
 
 void TestPlaySound::commandLineText_data()
@@ -404,6 +407,35 @@ void TestPlaySound::startingAPlayerStartsNoThread()
     // Reaped: not even a zombie is left.
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(ended[0])), 10000);
     QCOMPARE(prompts.messages(), QStringList());
+}
+
+// A user at their process limit clicks: the player starts with the last process the
+// limit allows, and nothing more may be needed for it, or the program ends. The click
+// is made by a program of its own (clickatlimit.cpp), as a user no other process has.
+void TestPlaySound::aClickAtTheProcessLimitLeavesTheProgramRunning()
+{
+    if (geteuid() != 0)
+        SKIP_OR_FAIL_UNDER_CI("only root can become another user with a process limit of its own");
+    QTemporaryDir dir;
+    const QFileDevice::Permissions everyoneMayRun = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther;
+    const QString player = dir.filePath(QStringLiteral("player"));
+    QVERIFY(writeFileBytes(player, "#!/bin/sh\nexec sleep 1\n"));
+    QVERIFY(QFile::setPermissions(dir.path(), everyoneMayRun));
+    QVERIFY(QFile::setPermissions(player, everyoneMayRun));
+
+    QProcess click;
+    click.setProcessChannelMode(QProcess::ForwardedChannels);
+    click.start(QStringLiteral(TALLYBIRD_CLICK_AT_LIMIT), {player, dir.path()});
+    QVERIFY(click.waitForStarted());
+    if (!click.waitForFinished(20000)) {
+        click.kill();
+        click.waitForFinished();
+        QFAIL("the click did not end");
+    }
+    QCOMPARE(click.exitStatus(), QProcess::NormalExit);  // a crash: the click ended the program
+    QCOMPARE(click.exitCode(), 0);                       // 3: not the other user; 4: the player did not start
 }
 
 QTEST_GUILESS_MAIN(TestPlaySound)
