@@ -7,6 +7,7 @@
 #include "support/testfiles.h"
 
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +43,23 @@ QList<qint64> waitForPids(const QString& file)
     for (const QByteArray& word : readFileBytes(file).trimmed().split(' '))
         pids.append(word.toLongLong());
     return pids;
+}
+
+// A user id that no process has, so that a process limit counts only what a test starts.
+uint unusedUserId()
+{
+    QSet<uint> used;
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString& process : processes) {
+        for (const QByteArray& line : readFileBytes(QStringLiteral("/proc/%1/status").arg(process)).split('\n')) {
+            if (line.startsWith("Uid:"))
+                used.insert(line.mid(4).simplified().split(' ').value(0).toUInt());
+        }
+    }
+    uint id = 54321;
+    while (used.contains(id))
+        ++id;
+    return id;
 }
 
 void stopAll(const QList<qint64>& leaders)
@@ -411,7 +429,8 @@ void TestPlaySound::startingAPlayerStartsNoThread()
 
 // A user at their process limit clicks: the player starts with the last process the
 // limit allows, and nothing more may be needed for it, or the program ends. The click
-// is made by a program of its own (clickatlimit.cpp), as a user no other process has.
+// is made by a program of its own (clickatlimit.cpp), as a user no other process has
+// (the players of earlier runs may still be waiting to be collected).
 void TestPlaySound::aClickAtTheProcessLimitLeavesTheProgramRunning()
 {
     if (geteuid() != 0)
@@ -427,7 +446,7 @@ void TestPlaySound::aClickAtTheProcessLimitLeavesTheProgramRunning()
 
     QProcess click;
     click.setProcessChannelMode(QProcess::ForwardedChannels);
-    click.start(QStringLiteral(TALLYBIRD_CLICK_AT_LIMIT), {player, dir.path()});
+    click.start(QStringLiteral(TALLYBIRD_CLICK_AT_LIMIT), {player, dir.path(), QString::number(unusedUserId())});
     QVERIFY(click.waitForStarted());
     if (!click.waitForFinished(20000)) {
         click.kill();
