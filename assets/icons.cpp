@@ -5,64 +5,9 @@
 #include "toolimages.h"
 
 #include <QCoreApplication>
-#include <QPainter>
-#include <QRectF>
 #include <QTextStream>
 
 #include <limits>
-
-namespace {
-// Where the emblem's figures lie inside the emblem, found by drawing them large on
-// nothing and looking at what they covered, so the icon follows the emblem's drawing.
-QRectF figureBounds()
-{
-    constexpr int kZoom = 8;
-    QImage canvas(kEmblemSize * kZoom, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.scale(kZoom, kZoom);
-    drawEmblemFigures(painter);
-    painter.end();
-    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    const qreal unit = 1.0 / kZoom;
-    return QRectF(left * unit, top * unit, (right - left + 1) * unit, (bottom - top + 1) * unit);
-}
-
-// The figures centred on a rounded plate of the emblem's grey, which keeps the dark
-// tally readable on dark and light desktops alike.
-QImage icon(int side, const QRectF& figures)
-{
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal rim = side / 24.0;
-    const QRectF plate(rim, rim, side - 2 * rim, side - 2 * rim);
-    painter.setPen(QPen(kEmblemBackground.darker(140), side / 48.0));
-    painter.setBrush(kEmblemBackground.lighter(115));
-    painter.drawRoundedRect(plate, side / 6.0, side / 6.0);
-
-    const QRectF room = plate.adjusted(side / 12.0, side / 12.0, -side / 12.0, -side / 12.0);
-    const qreal scale = std::min(room.width() / figures.width(), room.height() / figures.height());
-    painter.translate(room.center());
-    painter.scale(scale, scale);
-    painter.translate(-figures.center());
-    drawEmblemFigures(painter);
-    painter.end();
-    return image;
-}
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -71,7 +16,6 @@ int main(int argc, char* argv[])
     if (call.status != 0)
         return call.status;
     const QString& name = call.arguments[1];
-    const QRectF figures = figureBounds();
     bool ok = true;
     for (const QString& sizeText : call.arguments.mid(2)) {
         bool isNumber = false;
@@ -82,7 +26,7 @@ int main(int argc, char* argv[])
         }
         const QDir folder(call.folder.filePath(QStringLiteral("%1x%1/apps").arg(side)));
         ok = ok && makeProgramFolder(folder) &&
-             writeImageFile(folder, name + QStringLiteral(".png"), icon(side, figures), "PNG");
+             writeImageFile(folder, name + QStringLiteral(".png"), tallybirdIcon(side), "PNG");
     }
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "data/datafile.h"
 #include "data/fields.h"
 #include "data/soundsettings.h"
+#include "platform/desktopplayer.h"
 #include "toolfiles.h"
 
 #include <QCoreApplication>
@@ -19,35 +20,48 @@ bool writeIfMissing(const QDir& folder, const QString& name, const QByteArray& c
     return writeProgramFile(folder, name, content);
 }
 
+bool reported(const std::optional<FileError>& error)
+{
+    if (error)
+        QTextStream(stderr) << "cannot write " << error->file << ": " << error->problem << '\n';
+    return !error;
+}
+
 bool storeSettings(const QDir& folder, const SoundSettings& settings)
 {
-    if (const auto error = storeSoundSettings(folder, settings)) {
-        QTextStream(stderr) << "cannot write " << error->file << ": " << error->problem << '\n';
-        return false;
-    }
-    return true;
+    return reported(storeSoundSettings(folder, settings));
 }
 
 // Through the set-up screen's own store, so that a player path that needs quoting
 // (a comma, a leading blank) reads back whole, and one the file cannot hold is refused.
-// A detected player is a typed location (code 22); without one the sound is off.
-// Earlier builds named the folder's own player script by its absolute path, which a
-// moved folder no longer finds: such a setting takes the script's bare name, which is
-// found in the folder wherever it lies; any other setting is the learner's and kept.
+// The desktop player script stands for the XP choice, which plays through it on this
+// desktop and is the very setting the Windows program writes; another player is a typed
+// location; without one the sound is off.
+// Earlier builds stored the script as a typed location, by its bare name or by the
+// folder's absolute path, which a moved folder no longer finds: that first choice takes
+// the XP choice, and the absolute path under another code takes the bare name. Any
+// other setting is the learner's and kept.
 bool writeFirstSoundSettings(const QDir& folder, const QString& player)
 {
+    const SoundSettings xp{QString::fromLatin1(kXpPlayer.playerPath), kXpPlayer.choiceCode, {}, 0};
     if (QFile::exists(resolveFile(folder, kSoundSettingsFile))) {
+        if (player != kDesktopPlayer)
+            return true;
+        const QString script = folder.absoluteFilePath(kDesktopPlayer);
+        if (!reported(replaceStoredChoice(folder, {kDesktopPlayer, script}, kLocationChoiceCode, xp)))
+            return false;
         Expected<SoundSettings> stored = readSoundSettings(folder);
-        if (player == QLatin1String("tallybird-play") && stored &&
-            stored->PlayerPath == folder.absoluteFilePath(QStringLiteral("tallybird-play"))) {
+        if (stored && stored->PlayerPath == script) {
             stored->PlayerPath = player;
             return storeSettings(folder, *stored);
         }
         return true;
     }
+    if (player == kDesktopPlayer)
+        return storeSettings(folder, xp);
     SoundSettings settings;
     settings.PlayerPath = player.isEmpty() ? QStringLiteral("None") : player;
-    settings.ChoiceCode = player.isEmpty() ? 20 : 22;
+    settings.ChoiceCode = player.isEmpty() ? 20 : kLocationChoiceCode;
     return storeSettings(folder, settings);
 }
 }  // namespace

@@ -23,7 +23,7 @@ test_packages=(
   pulseaudio
   espeak-ng festival festvox-us-slt-hts
   # Real windows on a virtual display, driven through the accessibility tree.
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-utils
   dbus dbus-x11 at-spi2-core python3-pyatspi
   # Sanitizers and fuzzing, the Windows cross-compile check, the format and naming checks.
   clang-14 libclang-rt-14-dev

@@ -14,14 +14,29 @@ fix)
   "$formatter" -i "${files[@]}"
   ;;
 check)
-  if ! "$formatter" --dry-run -Werror "${files[@]}" 2>/tmp/format-check.$$; then
-    echo "These files differ from .clang-format (run 'make format'):"
-    grep -oE '^[^:]+:[0-9]+:[0-9]+: error' /tmp/format-check.$$ | cut -d: -f1 | sort -u | sed 's/^/  /'
-    rm -f /tmp/format-check.$$
+  if ! command -v "$formatter" >/dev/null; then
+    echo "format: the formatter $formatter is missing: tools/deps.sh test installs it" >&2
     exit 1
   fi
-  rm -f /tmp/format-check.$$
-  echo "format: ${#files[@]} files match .clang-format"
+  report=$(mktemp)
+  trap 'rm -f "$report"' EXIT
+  status=0
+  "$formatter" --dry-run -Werror "${files[@]}" 2>"$report" || status=$?
+  [[ $status -eq 0 ]] && {
+    echo "format: ${#files[@]} files match .clang-format"
+    exit 0
+  }
+  # A difference is reported as "FILE:LINE:COLUMN: error: ..."; anything else is the
+  # formatter's own failure, shown as it said it.
+  differing=$(grep -oE '^[^:]+:[0-9]+:[0-9]+: error' "$report" | cut -d: -f1 | sort -u) || true
+  if [[ -z "$differing" ]]; then
+    echo "format: $formatter failed (status $status):" >&2
+    cat "$report" >&2
+    exit 1
+  fi
+  echo "These files differ from .clang-format (run 'make format'):"
+  sed 's/^/  /' <<<"$differing"
+  exit 1
   ;;
 *)
   echo "usage: $0 check|fix" >&2

@@ -27,7 +27,7 @@ if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$root" && git ls-files -z --cached --others --exclude-standard) |
     tar -C "$root" --null -T - -cf - | tar -C "$copy" -xf -
 else
-  tar -C "$root" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$copy" -xf -
+  tar -C "$root" --exclude='./build*' --exclude=./.git --exclude=__pycache__ --exclude='*.pyc' -cf - . | tar -C "$copy" -xf -
 fi
 
 # dh_auto_* give the build a HOME of their own: name the compiler cache explicitly.

@@ -1,10 +1,11 @@
+#include "app/identity.h"
 #include "app/mainwindow.h"
 #include "app/screencatalog.h"
+#include "app/startrequest.h"
 #include "app/startup.h"
 #include "data/module1.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprompts.h"
-#include "ui/appinfo.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -12,11 +13,19 @@
 
 int main(int argc, char* argv[])
 {
+    nameApplication();
+    // --help and --version are answered before any window system is needed. Anything
+    // else is judged once QApplication has taken out its own options (-platform, -style).
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const StartRequest early = readCommandLine(arguments);
+    if (early.action == StartRequest::Action::Help || early.action == StartRequest::Action::Version)
+        return answerCommandLine(early).value_or(0);
     QApplication app(argc, argv);
-    // No organisation name: the user's data folder is exactly ~/.local/share/tallybird.
-    // Window captions and message titles say kAppTitle themselves.
-    QApplication::setApplicationName(QStringLiteral("tallybird"));
-    QApplication::setApplicationVersion(versionNumber());
+    if (const auto status = answerCommandLine(readCommandLine(QCoreApplication::arguments())))
+        return *status;
+    QApplication::setWindowIcon(applicationIcon());
     registerFontSubstitutes();
 
     const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));

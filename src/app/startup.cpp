@@ -4,6 +4,8 @@
 #include "app/mainwindow.h"
 #include "app/welcomescreen.h"
 #include "data/module1.h"
+#include "data/soundsettings.h"
+#include "platform/desktopplayer.h"
 #include "platform/prompts.h"
 #include "ui/appinfo.h"
 #include "ui/screenhost.h"
@@ -25,12 +27,12 @@ std::optional<int> Program::start()
 {
     const ProgramFolders& folders = m_module.folders;
     if (const auto error = takeFirstCopy(folders, kAgreementFile)) {
-        m_prompts.message(startupFailureMessage(*error), kAppTitle);
+        m_prompts.message(startupFailureMessage(*error, folders), kAppTitle);
         return 1;
     }
     const Expected<QString> flag = readAgreementFlag(folders.dataFolder);
     if (!flag) {
-        m_prompts.message(startupFailureMessage(flag.error()), kAppTitle);
+        m_prompts.message(startupFailureMessage(flag.error(), folders), kAppTitle);
         return 1;
     }
     if (*flag != QLatin1String("no")) {
@@ -41,7 +43,7 @@ std::optional<int> Program::start()
 
     const Expected<QString> license = readLicenseText(folders.installFolder);
     if (!license) {
-        m_prompts.message(startupFailureMessage(license.error()), kAppTitle);
+        m_prompts.message(startupFailureMessage(license.error(), folders), kAppTitle);
         return 1;
     }
     m_agree = new AgreeScreen(*license);
@@ -69,8 +71,13 @@ void Program::onAccepted()
 
 bool Program::openMainWindow()
 {
+    // The earlier builds' first sound choice, the player script typed as a location, is
+    // the XP choice now, which plays through the same script. Where the file cannot be
+    // written it stays as it is: it still plays.
+    const SoundSettings xp{QString::fromLatin1(kXpPlayer.playerPath), kXpPlayer.choiceCode, {}, 0};
+    static_cast<void>(replaceStoredChoice(m_module.folders.dataFolder, {kDesktopPlayer}, kLocationChoiceCode, xp));
     if (const auto failure = loadSharedState(m_module)) {
-        m_prompts.message(startupFailureMessage(*failure), kAppTitle);
+        m_prompts.message(startupFailureMessage(*failure, m_module.folders), kAppTitle);
         return false;
     }
     m_main = std::make_unique<MainWindow>();

@@ -3,6 +3,7 @@
 #include "data/datafile.h"
 #include "data/startupfiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,9 +16,27 @@ bool holds(const QDir& folder, const QString& name)
     return QFileInfo::exists(resolveFile(folder, name));
 }
 
+// The folder, or the nearest of its parents, that is a symbolic link to nothing: the
+// system then says no more than "File exists".
+QString danglingLink(const QDir& folder)
+{
+    for (QString path = QDir::cleanPath(folder.absolutePath());; path = QFileInfo(path).path()) {
+        const QFileInfo info(path);
+        if (info.isSymLink() && !info.exists())
+            return path;
+        if (QFileInfo(path).path() == path)
+            return {};
+    }
+}
+
 // Makes the folder with its missing parents; empty on success, else why not.
 QString makeFolder(const QDir& folder)
 {
+    if (const QString link = danglingLink(folder); !link.isEmpty()) {
+        return QCoreApplication::translate("ProgramFolders",
+                                           "\"%1\" is a link to a folder that does not exist (\"%2\").")
+            .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(QFileInfo(link).symLinkTarget()));
+    }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder.absolutePath()).toStdString()),
                                         error);

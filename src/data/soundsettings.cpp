@@ -59,3 +59,12 @@ std::optional<FileError> storeSoundSettings(const QDir& folder, const SoundSetti
     return replaceFile(folder, kSoundSettingsFile,
                        writeLines({first, QStringLiteral(" %1 ").arg(settings.ChoiceCode)}));
 }
+
+std::optional<FileError> replaceStoredChoice(const QDir& folder, const QStringList& earlierPaths, int earlierCode,
+                                             const SoundSettings& replacement)
+{
+    const Expected<SoundSettings> stored = readSoundSettings(folder);
+    if (!stored || stored->ChoiceCode != earlierCode || !earlierPaths.contains(stored->PlayerPath))
+        return std::nullopt;
+    return storeSoundSettings(folder, replacement);
+}

@@ -17,6 +17,8 @@ struct SoundSettings {
 };
 
 inline const QString kSoundSettingsFile = QStringLiteral("version.dat");
+// The choice code of a player location typed into the set-up screen's prompt.
+inline constexpr int kLocationChoiceCode = 22;
 
 // Start-up read: the file's first value, the PlayerPath.
 [[nodiscard]] Expected<QString> readPlayerPath(const QDir& folder);
@@ -41,3 +43,9 @@ enum class UnstorablePlayerPath { DoubleQuote, LineEnd };
 // quotes so that the field rules read it back whole. A PlayerPath that cannot be
 // stored (see unstorablePart) is refused. On an error the file is unchanged.
 [[nodiscard]] std::optional<FileError> storeSoundSettings(const QDir& folder, const SoundSettings& settings);
+
+// Replaces the stored settings by `replacement` when they hold one of `earlierPaths`
+// with the choice code `earlierCode`. Any other stored choice stays, and so does a file
+// that is missing or cannot be read; the result is the error of a failed store.
+[[nodiscard]] std::optional<FileError> replaceStoredChoice(const QDir& folder, const QStringList& earlierPaths,
+                                                           int earlierCode, const SoundSettings& replacement);

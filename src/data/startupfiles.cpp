@@ -4,10 +4,23 @@
 #include "data/fields.h"
 #include "data/module1.h"
 
-QString startupFailureMessage(const FileError& error)
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString startupFailureMessage(const FileError& error, const ProgramFolders& folders)
 {
-    return QStringLiteral("Tallybird cannot start because of the file %1.\n\n%2")
-        .arg(fileInFolder(error), error.problem);
+    QString message =
+        QStringLiteral("Tallybird cannot start because of the file %1.\n\n%2").arg(fileInFolder(error), error.problem);
+    const bool usersOwnCopy = folders.layout == ProgramFolders::Layout::Installed &&
+                              error.folder == shownFolder(folders.dataFolder) &&
+                              QFileInfo::exists(resolveFile(folders.dataFolder, error.file));
+    if (usersOwnCopy) {
+        message += QStringLiteral("\n\n") +
+                   QCoreApplication::translate("Startup",
+                                               "Delete this file, and at the next start Tallybird takes a "
+                                               "fresh copy of it from the installation.");
+    }
+    return message;
 }
 
 Expected<QString> readAgreementFlag(const QDir& folder)

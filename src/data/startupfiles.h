@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/fileerror.h"
+#include "data/programfolders.h"
 
 #include <QDir>
 #include <QString>
@@ -10,7 +11,9 @@
 struct Module1;
 
 // The message for a start-up file that is missing or too short: the start cannot complete.
-[[nodiscard]] QString startupFailureMessage(const FileError& error);
+// A damaged copy of the user's own in the installed layout is also told how to recover:
+// deleted, it is taken afresh from the installation at the next start.
+[[nodiscard]] QString startupFailureMessage(const FileError& error, const ProgramFolders& folders);
 
 inline const QString kAgreementFile = QStringLiteral("agree.dat");
 inline const QString kLicenseFile = QStringLiteral("license.txt");

@@ -1,6 +1,38 @@
 #include "info/emblem.h"
 
 #include <QPainter>
+#include <QRectF>
+
+#include <algorithm>
+
+namespace {
+// Where the emblem's figures lie inside the emblem, found by drawing them large on
+// nothing and looking at what they covered, so the icon follows the emblem's drawing.
+QRectF figureBounds()
+{
+    constexpr int kZoom = 8;
+    QImage canvas(kEmblemSize * kZoom, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.scale(kZoom, kZoom);
+    drawEmblemFigures(painter);
+    painter.end();
+    int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    const qreal unit = 1.0 / kZoom;
+    return QRectF(left * unit, top * unit, (right - left + 1) * unit, (bottom - top + 1) * unit);
+}
+}  // namespace
 
 QImage tallybirdEmblem()
 {
@@ -47,4 +79,28 @@ void drawEmblemFigures(QPainter& painter)
         painter.drawLine(QPointF(62 + 5 * i, 40), QPointF(62 + 5 * i, 64));
     painter.drawLine(QPointF(57, 60), QPointF(81, 44));
     painter.restore();
+}
+
+// The plate keeps the dark tally readable on dark and light desktops alike.
+QImage tallybirdIcon(int side)
+{
+    static const QRectF figures = figureBounds();
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal rim = side / 24.0;
+    const QRectF plate(rim, rim, side - 2 * rim, side - 2 * rim);
+    painter.setPen(QPen(kEmblemBackground.darker(140), side / 48.0));
+    painter.setBrush(kEmblemBackground.lighter(115));
+    painter.drawRoundedRect(plate, side / 6.0, side / 6.0);
+
+    const QRectF room = plate.adjusted(side / 12.0, side / 12.0, -side / 12.0, -side / 12.0);
+    const qreal scale = std::min(room.width() / figures.width(), room.height() / figures.height());
+    painter.translate(room.center());
+    painter.scale(scale, scale);
+    painter.translate(-figures.center());
+    drawEmblemFigures(painter);
+    painter.end();
+    return image;
 }

@@ -16,3 +16,7 @@ inline constexpr QColor kEmblemBackground(192, 192, 192);
 // coordinates (kEmblemSize). Drawn from shapes, so a scaled painter draws them
 // sharp at any size: the desktop icons are drawn this way.
 void drawEmblemFigures(QPainter& painter);
+
+// The desktop icon of side x side pixels: the figures centred on a rounded plate of the
+// emblem's grey, on nothing. The windows carry it too.
+[[nodiscard]] QImage tallybirdIcon(int side);

@@ -9,6 +9,25 @@ bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
+
+bool hasFolderPart(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':'));
+#else
+    return name.contains(QLatin1Char('/'));
+#endif
+}
+
+// What starts the program a name stands for: where `locate` found it, else the name as
+// typed when it has a folder part. A bare name that was not found names no program: a
+// start would look for it in the working folder, wherever the program was started from.
+QString startable(const QString& name, const ProgramLocator& locate)
+{
+    if (QString located = locate(name); !located.isEmpty())
+        return located;
+    return hasFolderPart(name) ? name : QString();
+}
 }  // namespace
 
 ResolvedCommand resolveCommandLine(const QString& text, const QStringList& trailingArguments,
@@ -23,9 +42,7 @@ ResolvedCommand resolveCommandLine(const QString& text, const QStringList& trail
     if (start < text.size() && text[start] == QLatin1Char('"')) {
         const qsizetype close = text.indexOf(QLatin1Char('"'), start + 1);
         const qsizetype end = close < 0 ? text.size() : close;
-        command.program = text.mid(start + 1, end - start - 1);
-        if (const QString located = locate(command.program); !located.isEmpty())
-            command.program = located;
+        command.program = startable(text.mid(start + 1, end - start - 1), locate);
         rest = close < 0 ? text.size() : close + 1;
     } else {
         for (qsizetype i = start + 1; i < text.size(); ++i) {
@@ -42,9 +59,7 @@ ResolvedCommand resolveCommandLine(const QString& text, const QStringList& trail
             qsizetype end = text.size();
             while (end > start && isBlank(text[end - 1]))
                 --end;
-            command.program = text.mid(start, end - start);
-            if (const QString located = locate(command.program); !located.isEmpty())
-                command.program = located;
+            command.program = startable(text.mid(start, end - start), locate);
         }
     }
 

@@ -8,7 +8,7 @@
 
 // A program and its arguments, ready to start without a shell.
 struct ResolvedCommand {
-    QString program;  // empty when the text names no program at all
+    QString program;  // empty when the text names no program that can be started
     QStringList arguments;
 };
 
@@ -22,7 +22,8 @@ using ProgramLocator = std::function<QString(const QString& name)>;
 // - a text that begins with a double quote names the program up to the closing quote;
 // - otherwise the program is the shortest part of the text that ends at a blank and
 //   that `locate` finds, or failing that the whole text without trailing blanks;
-// - a part that `locate` finds is started where it found it;
+// - a part that `locate` finds is started where it found it; one it does not find is
+//   started as typed when it has a folder part, and a bare name names no program;
 // - the words after the program are its first arguments (double quotes group words);
 // - trailingArguments follow unchanged, each as one argument, whatever it holds.
 // Nothing in the text is ever interpreted by a shell.

@@ -25,6 +25,10 @@ public:
     // output and error go to the null device. False when it could not be started.
     [[nodiscard]] virtual bool startDetached(const QString& program, const QStringList& arguments,
                                              WindowStyle style) = 0;
+    // Starts a sound player as startDetached does, hidden, one voice at a time: first the
+    // player the previous call started is stopped, with what it started, if it is still
+    // running. A player that has ended and any other program are never touched.
+    [[nodiscard]] virtual bool startPlayer(const QString& program, const QStringList& arguments) = 0;
     // Opens an address with the desktop's default handler; the outcome is not reported.
     virtual void openAddress(const QString& address) = 0;
     virtual void beep() = 0;

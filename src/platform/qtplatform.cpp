@@ -20,7 +20,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <vector>
 #endif
 
@@ -108,7 +107,12 @@ std::optional<Platform::Setting> readIniSetting(const QString& file, const QStri
 }  // namespace
 #endif
 
-QtPlatform::QtPlatform(QString machineSettingsFile) : m_machineSettingsFile(std::move(machineSettingsFile)) {}
+QtPlatform::QtPlatform(QString machineSettingsFile) : m_machineSettingsFile(std::move(machineSettingsFile))
+{
+    // Often enough that an ended player is gone soon, seldom enough to cost nothing.
+    m_reaper.setInterval(250);
+    QObject::connect(&m_reaper, &QTimer::timeout, &m_reaper, [this] { reapEnded(); });
+}
 
 QString QtPlatform::defaultMachineSettingsFile()
 {
@@ -120,9 +124,9 @@ QString QtPlatform::defaultMachineSettingsFile()
 namespace {
 // One posix_spawn instead of QProcess's two forks of the whole program: the player
 // of a click starts sooner (bench/clicktosound.py), most under load. The started
-// program leads a session of its own, as with QProcess; a thread of ours waits for
-// its end, so no finished player is left behind as a zombie.
-bool spawnDetached(const QString& program, const QStringList& arguments, bool hidden)
+// program leads a session and a process group of its own, as with QProcess, so that
+// it can be stopped with everything it started. Its process id, 0 when it did not start.
+pid_t spawnDetached(const QString& program, const QStringList& arguments, bool hidden)
 {
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> words{path};
@@ -136,10 +140,10 @@ bool spawnDetached(const QString& program, const QStringList& arguments, bool hi
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     if (posix_spawn_file_actions_init(&actions) != 0)
-        return false;
+        return 0;
     if (posix_spawnattr_init(&attributes) != 0) {
         posix_spawn_file_actions_destroy(&actions);
-        return false;
+        return 0;
     }
     // The player gets default signal handling and an empty signal mask, whatever ours are.
     sigset_t none;
@@ -158,17 +162,33 @@ bool spawnDetached(const QString& program, const QStringList& arguments, bool hi
     const bool started = ready && posix_spawn(&pid, path.constData(), &actions, &attributes, argv.data(), environ) == 0;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (started)
-        std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return started;
+    return started ? pid : 0;
 }
 }  // namespace
 #endif
 
+void QtPlatform::reapEnded()
+{
+#ifndef Q_OS_WIN
+    // A process id is free for reuse only once it is collected here, so an id still in
+    // the list is always the program this object started.
+    std::erase_if(m_running, [](qint64 pid) { return waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG) != 0; });
+    if (std::find(m_running.cbegin(), m_running.cend(), m_player) == m_running.cend())
+        m_player = 0;
+    if (m_running.empty())
+        m_reaper.stop();
+#endif
+}
+
 bool QtPlatform::startDetached(const QString& program, const QStringList& arguments, WindowStyle style)
 {
 #ifndef Q_OS_WIN
-    return spawnDetached(program, arguments, style == WindowStyle::Hidden);
+    const pid_t pid = spawnDetached(program, arguments, style == WindowStyle::Hidden);
+    if (pid == 0)
+        return false;
+    m_running.push_back(pid);
+    m_reaper.start();
+    return true;
 #else
     QProcess process;
     process.setProgram(program);
@@ -179,6 +199,23 @@ bool QtPlatform::startDetached(const QString& program, const QStringList& argume
     }
     process.setStandardInputFile(QProcess::nullDevice());
     return process.startDetached();
+#endif
+}
+
+bool QtPlatform::startPlayer(const QString& program, const QStringList& arguments)
+{
+#ifndef Q_OS_WIN
+    reapEnded();
+    // Not collected yet, so its process group is still the one it leads: the player
+    // script and the program that speaks for it.
+    if (m_player != 0)
+        ::kill(-static_cast<pid_t>(m_player), SIGTERM);
+    if (!startDetached(program, arguments, WindowStyle::Hidden))
+        return false;
+    m_player = m_running.back();
+    return true;
+#else
+    return startDetached(program, arguments, WindowStyle::Hidden);
 #endif
 }
 

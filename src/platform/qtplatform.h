@@ -2,6 +2,10 @@
 
 #include "platform/platform.h"
 
+#include <QTimer>
+
+#include <vector>
+
 // The desktop's own services through Qt. Machine-wide settings come from the registry
 // on Windows (read-only) and elsewhere from a system-wide INI file: one section per key
 // path, named as in the registry, one entry per value name, names matched without
@@ -15,6 +19,7 @@ public:
     explicit QtPlatform(QString machineSettingsFile = defaultMachineSettingsFile());
 
     [[nodiscard]] bool startDetached(const QString& program, const QStringList& arguments, WindowStyle style) override;
+    [[nodiscard]] bool startPlayer(const QString& program, const QStringList& arguments) override;
     void openAddress(const QString& address) override;
     void beep() override;
     [[nodiscard]] std::optional<Setting> readMachineSetting(const QString& keyPath, const QString& valueName) override;
@@ -23,5 +28,12 @@ public:
     [[nodiscard]] static QString defaultMachineSettingsFile();
 
 private:
+    // Collects the programs started here that have ended, so that none is left behind
+    // as a zombie; polled while any is running, without a thread of its own.
+    void reapEnded();
+
     QString m_machineSettingsFile;
+    std::vector<qint64> m_running;  // started here and not collected yet
+    qint64 m_player = 0;            // the last player started, while it is not collected
+    QTimer m_reaper;
 };

@@ -1,6 +1,6 @@
 #include "sound/playsound.h"
 
-#include "platform/commandline.h"
+#include "platform/desktopplayer.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
 #include "ui/appinfo.h"
@@ -18,11 +18,11 @@ void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const Q
     if (isNoPlayer(sound.PlayerPath))
         return;
     const QString soundFile = installFolder.absolutePath() + QLatin1Char('/') + SoundFileName;
+    // The sound file's path is handed over as one argument, never split at its blanks.
     const ResolvedCommand command =
         resolveCommandLine(sound.PlayerPath, {soundFile},
-                           [&installFolder](const QString& name) { return locateProgram(name, installFolder); });
-    const bool started = !command.program.isEmpty() &&
-                         platform.startDetached(command.program, command.arguments, Platform::WindowStyle::Hidden);
+                           [&installFolder](const QString& name) { return locatePlayer(name, installFolder); });
+    const bool started = !command.program.isEmpty() && platform.startPlayer(command.program, command.arguments);
     if (!started)
         prompts.message(kPlayerFailureMessage, kAppTitle);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "data/soundsettings.h"
+#include "platform/commandline.h"
 
 #include <QString>
+
+#include <functional>
 
 class Platform;
 class Prompts;
@@ -15,13 +18,14 @@ inline const QString kPlayerFailureMessage =
 [[nodiscard]] bool isNoPlayer(const QString& playerPath);
 
 // Starts the player named by PlayerPath on SoundFileName, a file of the folder of the
-// installation, hidden and without waiting for it. The program is the one PlayerPath
-// names (resolveCommandLine), found by locateProgram: a bare name such as the first
-// sound settings' "tallybird-play" is looked for in the folder of the installation
-// before PATH, so it is found wherever the installation lies. The words after it are
-// its arguments, and the sound file's path is one more, never split at its blanks.
-// When it cannot be started the user is told once and PlaySound returns after the
-// message; nothing else changes.
+// installation, hidden and without waiting for it, one voice at a time (the player a
+// previous sound started is stopped if it still speaks). The program is found by
+// locatePlayer: a bare name such as "tallybird-play" is looked for in the folder of the
+// installation before PATH, so it is found wherever the installation or the program
+// folder lies, and the Windows players of the set-up screen play through that script.
+// The words after it are its arguments, and the sound file's path is one more, never
+// split at its blanks. When it cannot be started the user is told once and PlaySound
+// returns after the message; nothing else changes.
 void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const QDir& installFolder, Platform& platform,
                Prompts& prompts);
 

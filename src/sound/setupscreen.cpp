@@ -1,6 +1,7 @@
 #include "sound/setupscreen.h"
 
 #include "data/soundsettings.h"
+#include "platform/desktopplayer.h"
 #include "platform/prompts.h"
 #include "sound/playsound.h"
 #include "ui/appinfo.h"
@@ -18,7 +19,6 @@
 #include <utility>
 
 namespace {
-constexpr int kLocationCode = 22;
 constexpr int kSoundOffCode = 20;
 
 // The player options in tab order.
@@ -29,18 +29,12 @@ struct PlayerChoice {
     TwipsBox box;            // inside the frame
 };
 constexpr PlayerChoice kChoices[] = {
-    {2, "XP (Windows Media Player)", "c:\\program files\\windows media player\\wmplayer.exe ", {240, 2880, 2415, 375}},
-    {1,
-     "98/2000 (Windows Media Player)",
-     "c:\\program files\\windows media player\\mplayer2.exe ",
-     {240, 2280, 2775, 375}},
-    {19, "95 (Windows Media Player)", "c:\\program files\\windows media player\\mplayer.exe ", {240, 1800, 2655, 255}},
+    {kXpPlayer.choiceCode, "XP (Windows Media Player)", kXpPlayer.playerPath, {240, 2880, 2415, 375}},
+    {k98Player.choiceCode, "98/2000 (Windows Media Player)", k98Player.playerPath, {240, 2280, 2775, 375}},
+    {k95Player.choiceCode, "95 (Windows Media Player)", k95Player.playerPath, {240, 1800, 2655, 255}},
     {kSoundOffCode, "Sound Off", "off", {240, 360, 2535, 375}},
-    {21,
-     "Music Match Juke Box",
-     "C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ",
-     {240, 1320, 2655, 375}},
-    {kLocationCode, "Location of Music Program", nullptr, {240, 840, 2535, 375}},
+    {kMusicMatchPlayer.choiceCode, "Music Match Juke Box", kMusicMatchPlayer.playerPath, {240, 1320, 2655, 375}},
+    {kLocationChoiceCode, "Location of Music Program", nullptr, {240, 840, 2535, 375}},
 };
 
 const PlayerChoice* choiceOf(int code)
@@ -165,7 +159,7 @@ void SetUpScreen::askLocation()
         return;
     }
     m_sound.PlayerPath = answer;
-    m_sound.ChoiceCode = kLocationCode;
+    m_sound.ChoiceCode = kLocationChoiceCode;
 }
 
 void SetUpScreen::selectChoice(int code)

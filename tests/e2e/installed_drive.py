@@ -70,10 +70,11 @@ class InstalledProgramTest(unittest.TestCase):
         self.assertEqual(read(home.data("agree.dat")), b"yes\r\n")
         # The main window's load took the user's own copies of the name list and the sound settings.
         self.assertEqual(read(home.data("numbers.dat")), installed_names)
-        self.assertEqual(read(home.data("version.dat")), b"tallybird-play\r\n 22 \r\n")
+        self.assertEqual(read(home.data("version.dat")),
+                         b"c:\\program files\\windows media player\\wmplayer.exe \r\n 2 \r\n")
 
-        # The first settings' player is the installed script, which plays through the
-        # sound server's player it finds: a stand-in that records what it is given.
+        # The first settings' XP choice plays through the installed script, which plays
+        # through the sound server's player it finds: a stand-in that records what it is given.
         server_player = RecordingPlayer(os.path.join(os.environ["TALLYBIRD_STANDIN_BIN"], "paplay"))
         self.addCleanup(server_player.remove)
         drill, number = program.learn_name_and_number_at(7)
@@ -102,11 +103,9 @@ class InstalledProgramTest(unittest.TestCase):
         player = RecordingPlayer(os.path.join(os.environ["TMPDIR"], "record player"))
         self.addCleanup(player.remove)
         program.press(program.find("menu item", "SetUp"))
-        # The stored choice asks for the location as the screen opens; what is typed then is not kept.
-        prompt = program.find("dialog", LOCATION_TITLE)
-        program.press(program.find("push button", "Cancel", root=prompt))
-        program.gone("dialog", LOCATION_TITLE)
         screen = program.find("frame", "SetUp")
+        self.assertTrue(program.is_checked(program.find("radio button", "XP (Windows Media Player)", root=screen)))
+        self.assertEqual(program.showing("dialog", LOCATION_TITLE), [], "the stored XP choice asked for a location")
         program.press(program.find("radio button", "Sound Off", root=screen))
         message = program.find("alert", "Tallybird")
         program.find("label", "The Sound is Off", root=message)

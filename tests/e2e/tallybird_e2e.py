@@ -135,6 +135,10 @@ class ProgramFolder:
         shutil.rmtree(self._outer, ignore_errors=True)
 
 
+# The first sound settings a build writes: the XP choice.
+XP_SETTINGS = b"c:\\program files\\windows media player\\wmplayer.exe \r\n 2 \r\n"
+
+
 class RecordingPlayer:
     """A script standing in for a player: each start appends its arguments to a log outside the program folder."""
 

@@ -1,5 +1,6 @@
 """Every control a person can use has a name a screen reader can speak."""
 
+import os
 import unittest
 
 from tallybird_e2e import ProgramTestCase, wait_until
@@ -35,8 +36,10 @@ class EveryScreenWalkTest(ProgramTestCase):
     def setUp(self):
         super().setUp()
         self.accept_agreement_beforehand()
-        # A player that cannot start, so that its failure message shows too.
+        # A typed location, asked for as the set-up screen opens; and no player script, so that
+        # the XP choice, which plays through it, cannot start and its failure message shows too.
         self.folder.write("version.dat", b"/nonexistent/player\r\n 22 \r\n")
+        os.remove(self.folder.file("tallybird-play"))
         # No system-information tool is named: System Info... shows its message.
         self.program = self.start({"TALLYBIRD_MACHINE_SETTINGS": self.folder.file("no-machine-settings.ini")})
         self.unnamed = {}

@@ -62,9 +62,7 @@ class HelpAndAboutTest(MainWindowTestCase):
     def test_the_set_up_screens_help(self):
         program = self.program
         program.press(program.find("menu item", "SetUp"))
-        # The installation's stored choice is a typed location: the load asks for it.
-        program.press(program.find("push button", "Cancel", root=program.find("dialog", "Music Player Name and "
-                                                                               "Location ")))
+        # The installation's stored choice is the XP choice: the load asks for nothing.
         program.find("frame", "SetUp")
         program.press(program.find("menu item", "Help"))
         self.check_help_and_exit("Help Learn", "1. Select the range of numbers to be learned.")

@@ -1,7 +1,8 @@
 """A program folder copied elsewhere still speaks with the sound settings it was built with.
 
-The first sound settings name the folder's player script by its bare name, which the
-program looks for in its own folder wherever that folder lies. The script then plays
+The first sound settings hold the XP choice, which plays through the folder's player
+script: the program looks for it by its bare name in its own folder wherever that
+folder lies. The script then plays
 through the sound server's player it finds in PATH: here a stand-in that records its
 arguments and which script started it.
 """
@@ -12,7 +13,7 @@ import stat
 import tempfile
 import unittest
 
-from tallybird_e2e import ProgramTestCase, after_late_starts, wait_until
+from tallybird_e2e import XP_SETTINGS, ProgramTestCase, after_late_starts, wait_until
 
 
 class ServerPlayerStandIn:
@@ -55,7 +56,7 @@ class MovedFolderTest(ProgramTestCase):
 
     def test_a_click_starts_the_player_script_of_the_moved_folder(self):
         self.accept_agreement_beforehand()
-        self.assertEqual(self.folder.read("version.dat"), b"tallybird-play\r\n 22 \r\n",
+        self.assertEqual(self.folder.read("version.dat"), XP_SETTINGS,
                          "these are not the sound settings a build writes")
         standin = ServerPlayerStandIn()
         self.addCleanup(standin.remove)

@@ -56,8 +56,14 @@ class StoreScreenshotTest(MainWindowTestCase):
         size = image_size(fresh)
         self.assertEqual(image_size(COMMITTED), size, f"the committed screenshot has another size: {refresh}")
         with open(METAINFO) as f:
-            declared = re.search(r'<image type="source" width="(\d+)" height="(\d+)">', f.read())
+            metainfo = f.read()
+        declared = re.search(r'<image type="source" width="(\d+)" height="(\d+)">', metainfo)
         self.assertIsNotNone(declared, "the metainfo declares no source screenshot with its size")
+        # Its caption says what this test shows: the screen, the number and its name.
+        caption = re.search(r"<caption>([^<]*)</caption>", metainfo)
+        self.assertIsNotNone(caption, "the screenshot has no caption")
+        for shown in ("Learn Name and Number", "7", "seven"):
+            self.assertIn(shown, caption.group(1), "the caption does not say what the screenshot shows")
         self.assertEqual(tuple(int(v) for v in declared.groups()), size, "the metainfo declares another size")
         differing = differing_pixels(fresh, COMMITTED)
         self.assertLessEqual(differing, MOST_DIFFERING_PIXELS * size[0] * size[1],

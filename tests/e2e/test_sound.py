@@ -2,7 +2,7 @@
 
 import unittest
 
-from tallybird_e2e import ProgramTestCase, RecordingPlayer, after_late_starts
+from tallybird_e2e import XP_SETTINGS, ProgramTestCase, RecordingPlayer, after_late_starts
 
 LOCATION_TITLE = "Music Player Name and Location "
 LOCATION_OPTION = "Location of Music Program"
@@ -14,24 +14,19 @@ class SoundSetUpTest(ProgramTestCase):
 
     def test_a_stored_player_is_started_on_the_file_of_the_clicked_number(self):
         self.accept_agreement_beforehand()
-        # The installation names its own player script with the code of a typed location.
-        installed_settings = self.folder.read("version.dat")
-        self.assertEqual(installed_settings, b"tallybird-play\r\n 22 \r\n")
+        # The installation's first settings hold the XP choice.
+        self.assertEqual(self.folder.read("version.dat"), XP_SETTINGS)
         player = RecordingPlayer(self.folder.file("record player"))
         self.addCleanup(player.remove)
         before = self.folder.snapshot()
         program = self.start()
 
-        # Opening the screen with the stored code 22 asks for the location at once; the stored one stays in effect.
+        # The screen opens with the XP choice selected and asks for nothing.
         program.press(program.find("menu item", "SetUp"))
-        prompt = program.find("dialog", LOCATION_TITLE)
-        self.assertTrue(any(label.name.startswith("Please input the name and location of your music player")
-                            for label in program.showing("label", root=prompt)))
-        program.press(program.find("push button", "Cancel", root=prompt))
-        program.gone("dialog", LOCATION_TITLE)
         screen = program.find("frame", "SetUp")
+        self.assertTrue(program.is_checked(program.find("radio button", "XP (Windows Media Player)", root=screen)))
+        self.assertEqual(program.showing("dialog", LOCATION_TITLE), [], "the XP choice asked for a location")
         location = program.find("radio button", LOCATION_OPTION, root=screen)
-        self.assertTrue(program.is_checked(location))
 
         # Choosing an option runs its choice: Sound Off says so; the location is asked for.
         program.press(program.find("radio button", "Sound Off", root=screen))
@@ -40,6 +35,9 @@ class SoundSetUpTest(ProgramTestCase):
         program.press(program.find("push button", "OK", root=message))
         program.gone("label", "The Sound is Off")
         program.press(location)
+        prompt = program.find("dialog", LOCATION_TITLE)
+        self.assertTrue(any(label.name.startswith("Please input the name and location of your music player")
+                            for label in program.showing("label", root=prompt)))
         program.answer_input(LOCATION_TITLE, player.path)
         program.press(program.find("push button", "Sound Test", root=screen))
         self.assertEqual(player.wait_starts(1), [[self.folder.file("soundok.wav")]])

@@ -1,18 +1,43 @@
 """The start of the program: the agreement, and a start-up file it cannot use."""
 
+import pathlib
+import re
+import subprocess
 import unittest
 
 from tallybird_e2e import ProgramTestCase
 
 ACCEPT = "I accept terms of the  License."
 REFUSE = "I do not accept terms of the  License."
+DESKTOP_ENTRY = pathlib.Path(__file__).resolve().parents[2] / "packaging" / "org.example.tallybird.desktop.in"
+
+
+def window_properties(title):
+    """xprop's lines for the class and the icons of each shown window of that title."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                           capture_output=True, text=True)
+    # The icons' pictures drawn in characters aside: the line of the property and each size.
+    return ["\n".join(line for line in subprocess.run(["xprop", "-id", window, "WM_CLASS", "_NET_WM_ICON"],
+                                                      capture_output=True, text=True, check=True).stdout.splitlines()
+                      if "(" in line)
+            for window in found.stdout.split()]
 
 
 class AgreementTest(ProgramTestCase):
+    def assert_taskbar_shows_our_icon(self, title):
+        """The window carries the icon, and its class is the one the desktop entry names."""
+        startup_class = re.search(r"^StartupWMClass=(.+)$", DESKTOP_ENTRY.read_text(), re.MULTILINE)
+        self.assertIsNotNone(startup_class, f"{DESKTOP_ENTRY} names no StartupWMClass")
+        windows = window_properties(title)
+        self.assertEqual(len(windows), 1, f"windows titled {title}: {windows}")
+        self.assertIn(f'WM_CLASS(STRING) = "tallybird", "{startup_class.group(1)}"', windows[0])
+        self.assertRegex(windows[0], r"_NET_WM_ICON\(CARDINAL\) = \s*Icon \(\d+ x \d+\)", "the window carries no icon")
+
     def test_accepting_records_yes_and_the_next_start_skips_the_agreement(self):
         before = self.folder.snapshot()
         program = self.start()
         program.window("License")
+        self.assert_taskbar_shows_our_icon("License")
         text = program.find("text", "License agreement text")
         shown_lines = program.read(text).replace("\r\n", "\n").splitlines()
         self.assertEqual(shown_lines, before["license.txt"].decode().replace("\r\n", "\n").splitlines())
@@ -22,6 +47,7 @@ class AgreementTest(ProgramTestCase):
         program.window("Tallybird - [Welcome]")
         program.find("menu item", "Exit")
         program.gone("radio button", ACCEPT)
+        self.assert_taskbar_shows_our_icon("Tallybird - [Welcome]")
         self.assertEqual(self.folder.read("agree.dat"), b"yes\r\n")
         program.press(program.find("menu item", "Exit"))
         self.assertEqual(program.wait_exit(), 0)

@@ -15,11 +15,17 @@ public:
         QString program;
         QStringList arguments;
         WindowStyle style;
+        bool player = false;  // started by startPlayer: one voice at a time
     };
 
     bool startDetached(const QString& program, const QStringList& arguments, WindowStyle style) override
     {
         starts.append({program, arguments, style});
+        return startSucceeds;
+    }
+    bool startPlayer(const QString& program, const QStringList& arguments) override
+    {
+        starts.append({program, arguments, WindowStyle::Hidden, true});
         return startSucceeds;
     }
     void openAddress(const QString& address) override { addresses.append(address); }

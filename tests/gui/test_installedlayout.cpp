@@ -8,6 +8,7 @@
 #include "data/builtins.h"
 #include "data/fields.h"
 #include "data/module1.h"
+#include "data/soundsettings.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
 #include "support/scratchmount.h"
@@ -24,6 +25,8 @@
 #include <memory>
 
 namespace {
+const QByteArray kXpFile = "c:\\program files\\windows media player\\wmplayer.exe \r\n 2 \r\n";
+
 QStringList editedNames()
 {
     QStringList names = builtinNames();
@@ -40,7 +43,7 @@ struct Machine {
         put(QStringLiteral("share/tallybird/agree.dat"), "no\r\n");
         put(QStringLiteral("share/tallybird/license.txt"), "Terms.\r\n");
         put(QStringLiteral("share/tallybird/numbers.dat"), writeLines(editedNames()));
-        put(QStringLiteral("share/tallybird/version.dat"), "tallybird-play\r\n 22 \r\n");
+        put(QStringLiteral("share/tallybird/version.dat"), kXpFile);
         installation = folderContent(share());
     }
     void put(const QString& relative, const QByteArray& bytes) const
@@ -126,8 +129,7 @@ private slots:
             QCOMPARE(machine.userFile(QStringLiteral("ann"), QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
             // The main window's load took the user's own copies of the other two.
             QCOMPARE(machine.userFile(QStringLiteral("ann"), QStringLiteral("numbers.dat")), writeLines(editedNames()));
-            QCOMPARE(machine.userFile(QStringLiteral("ann"), QStringLiteral("version.dat")),
-                     QByteArray("tallybird-play\r\n 22 \r\n"));
+            QCOMPARE(machine.userFile(QStringLiteral("ann"), QStringLiteral("version.dat")), kXpFile);
             QCOMPARE(ann.module.names[7], QStringLiteral("SEVEN"));
         }
         {
@@ -176,7 +178,35 @@ private slots:
         QCOMPARE(machine.installationChanges(), QStringList());
     }
 
-    // The first sound settings' bare "tallybird-play" is the installation's script: the
+    // A user's sound settings that still hold the earlier builds' first choice (the player
+    // script typed as a location) take the XP choice at the start; any other choice is kept.
+    void earlierFirstChoiceTakesTheXpChoice_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("earlier first choice") << QByteArray("tallybird-play\r\n 22 \r\n") << kXpFile;
+        QTest::newRow("another typed player")
+            << QByteArray("/usr/bin/paplay\r\n 22 \r\n") << QByteArray("/usr/bin/paplay\r\n 22 \r\n");
+        QTest::newRow("sound off") << QByteArray("off\r\n 20 \r\n") << QByteArray("off\r\n 20 \r\n");
+        QTest::newRow("the script with another code")
+            << QByteArray("tallybird-play\r\n 7 \r\n") << QByteArray("tallybird-play\r\n 7 \r\n");
+    }
+    void earlierFirstChoiceTakesTheXpChoice()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, after);
+        Machine machine;
+        machine.put(QStringLiteral("home/ann/.local/share/tallybird/agree.dat"), "yes\r\n");
+        machine.put(QStringLiteral("home/ann/.local/share/tallybird/version.dat"), stored);
+        Run ann(machine, QStringLiteral("ann"));
+        QCOMPARE(ann.status, std::nullopt);
+        QCOMPARE(ann.prompts.messages(), QStringList());
+        QCOMPARE(machine.userFile(QStringLiteral("ann"), QStringLiteral("version.dat")), after);
+        QCOMPARE(ann.module.sound.PlayerPath, readSoundSettings(machine.user(QStringLiteral("ann")))->PlayerPath);
+        QCOMPARE(machine.installationChanges(), QStringList());
+    }
+
+    // The first sound settings' XP choice plays through the installation's script: the
     // set-up screen's sound test and a click on a drill screen's number start it on the
     // installation's sound files.
     void firstPlayerIsTheInstallationsScript()
@@ -214,7 +244,8 @@ private slots:
     }
 
     // A missing or short file ends the start with a message naming the file and its
-    // folder, whichever of the two folders it lies in.
+    // folder, whichever of the two folders it lies in. A damaged copy of the user's own
+    // is also told how to recover: deleted, it is copied afresh at the next start.
     void badFiles_data()
     {
         QTest::addColumn<QString>("remove");   // relative to the machine; empty: nothing
@@ -223,38 +254,39 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("folder");  // "bin", "share" or "user"
         QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("recovery");
         const QByteArray yes("yes\r\n");
         // Without it the folder is no installation: the executable's folder is told of.
         QTest::newRow("installation's agree.dat missing") << "share/tallybird/agree.dat"
                                                           << "" << QByteArray() << "agree.dat"
                                                           << "bin"
-                                                          << "missing";
+                                                          << "missing" << false;
         QTest::newRow("installation's license.txt missing") << "share/tallybird/license.txt"
                                                             << "" << QByteArray() << "license.txt"
                                                             << "share"
-                                                            << "missing";
+                                                            << "missing" << false;
         QTest::newRow("installation's numbers.dat missing, user has none") << "share/tallybird/numbers.dat"
                                                                            << "agree.dat" << yes << "numbers.dat"
                                                                            << "share"
-                                                                           << "missing";
+                                                                           << "missing" << false;
         QTest::newRow("user's numbers.dat short")
             << ""
             << "numbers.dat" << writeLines(builtinNames().mid(0, 50)) << "numbers.dat"
             << "user"
-            << "50 entries";
+            << "50 entries" << true;
         QTest::newRow("user's version.dat empty") << ""
                                                   << "version.dat" << QByteArray() << "version.dat"
                                                   << "user"
-                                                  << "empty";
+                                                  << "empty" << true;
         QTest::newRow("user's agree.dat empty") << ""
                                                 << "agree.dat" << QByteArray() << "agree.dat"
                                                 << "user"
-                                                << "empty";
+                                                << "empty" << true;
         // A plain file where the user folder's parent should be.
         QTest::newRow("user folder cannot be created") << ""
                                                        << "../../../.local" << QByteArray("a file") << "agree.dat"
                                                        << "user"
-                                                       << "cannot be created";
+                                                       << "cannot be created" << false;
     }
 
     void badFiles()
@@ -265,6 +297,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, folder);
         QFETCH(QString, problem);
+        QFETCH(bool, recovery);
         Machine machine;
         if (!remove.isEmpty()) {
             QVERIFY(QFile::remove(machine.root.filePath(remove)));
@@ -289,6 +322,10 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("\"%1\" in the folder \"%2\"").arg(file, QDir::cleanPath(where))),
                  qPrintable(message));
         QVERIFY2(message.contains(problem), qPrintable(message));
+        const QString recover = QStringLiteral(
+            "Delete this file, and at the next start Tallybird takes a fresh copy "
+            "of it from the installation.");
+        QCOMPARE(message.endsWith(QStringLiteral("\n\n") + recover), recovery);
         QCOMPARE(ann.prompts.shown.front().title, QStringLiteral("Tallybird"));
         QVERIFY(!ann.program->mainWindow());
         QVERIFY(!ann.program->agreeScreen());

@@ -35,13 +35,17 @@ const QByteArray kXpFile = "c:\\program files\\windows media player\\wmplayer.ex
 const QString kSoundOff = QStringLiteral("The Sound is Off");
 const QString kHeard = QStringLiteral("Did you hear sound?");
 
-// One set-up screen on its own program folder with fake seams.
+// One set-up screen on its own program folder with fake seams. The folder holds the
+// desktop player script, through which the Windows players play.
 struct Fixture {
     explicit Fixture(const std::optional<QByteArray>& settings)
     {
         if (settings && !writeFileBytes(settingsPath(), *settings))
             qFatal("cannot write the sound settings of the test");
+        if (!writeExecutable(script(), "#!/bin/sh\n"))
+            qFatal("cannot write the player script of the test");
     }
+    [[nodiscard]] QString script() const { return dir.filePath(QStringLiteral("tallybird-play")); }
     [[nodiscard]] QString settingsPath() const { return dir.filePath(QStringLiteral("version.dat")); }
     [[nodiscard]] QByteArray settingsBytes() const { return readFileBytes(settingsPath()); }
     SetUpScreen& open()
@@ -111,6 +115,7 @@ private slots:
     void badFileAtLoad();
     void failedStoreKeepsFileAndChoice();
     void mainMenuOpensScreen();
+    void soundOffUndoneByOneClickAndASoundTest();
 };
 
 void TestSetUpScreen::layoutAndMenu()
@@ -539,6 +544,24 @@ void TestSetUpScreen::mainMenuOpensScreen()
     screen->actions().at(1)->trigger();  // Exit
     QTRY_VERIFY(!window.findScreen(QStringLiteral("frmSetUp")));
     QCOMPARE(f.settingsBytes(), kXpFile);
+}
+
+// The XP choice plays through the desktop player script of the installation, so one
+// click on it and a sound test answered Yes bring the sound back.
+void TestSetUpScreen::soundOffUndoneByOneClickAndASoundTest()
+{
+    Fixture f(QByteArray("off\r\n 20 \r\n"));
+    f.open();
+    f.prompts.shown.clear();
+
+    f.option(2)->click();
+    f.soundTest(Prompts::Answer::Yes);
+    QCOMPARE(f.kinds(), QList<Kind>{Kind::Question});
+    QCOMPARE(f.platform.starts.size(), 1);
+    QCOMPARE(f.platform.starts[0].program, f.script());
+    QCOMPARE(f.platform.starts[0].arguments, QStringList{f.dir.filePath(QStringLiteral("soundok.wav"))});
+    QCOMPARE(f.settingsBytes(), kXpFile);
+    QCOMPARE(f.shownCode(), 2);
 }
 
 QTEST_MAIN(TestSetUpScreen)

@@ -48,15 +48,23 @@ install)
   done
   # The installation's own first files, whatever a learner did in the build's program folder.
   [[ "$(cat "$share/agree.dat")" == $'no\r' ]] || fail "share/tallybird/agree.dat does not hold \"no\""
-  first_player=$(head -n 1 "$share/version.dat" | tr -d '\r')
-  [[ "$first_player" == tallybird-play || "$first_player" == None ]] ||
-    fail "share/tallybird/version.dat names the player \"$first_player\", which a moved installation cannot find"
+  # The XP choice, which plays through the installation's player script wherever it lies.
+  [[ "$(cat "$share/version.dat")" == $'c:\\program files\\windows media player\\wmplayer.exe \r\n 2 \r' ]] ||
+    fail "share/tallybird/version.dat does not hold the XP choice: $(cat -A "$share/version.dat")"
   for size in 48 64 128 256; do
     icon="$tree/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     [[ -f "$icon" ]] || fail "no icon at ${size} pixels"
     [[ "$(identify -format '%m %wx%h' "$icon")" == "PNG ${size}x${size}" ]] || fail "$icon is not a ${size}-pixel PNG"
   done
   [[ -f "$tree/share/man/man1/tallybird.1" ]] || fail "no manual page"
+  # Started from the menu, the working folder is the installation's, where the program's
+  # own pictures lie; a picture in the user's home never replaces them.
+  entry="$tree/share/applications/$app_id.desktop"
+  [[ "$(sed -n 's/^Path=//p' "$entry")" == "$tree/share/tallybird" ]] ||
+    fail "the desktop entry's working folder is \"$(sed -n 's/^Path=//p' "$entry")\", not the installation's"
+  # A taskbar matches a window to the entry, and so to its icon, by the window's class.
+  [[ "$(sed -n 's/^StartupWMClass=//p' "$entry")" == tallybird ]] ||
+    fail "the desktop entry does not name the window class tallybird"
   echo "installed into $tree: executable, installation files, 101 voices, pictures, player script, icons"
   ;;
 desktop)

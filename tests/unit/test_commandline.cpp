@@ -41,9 +41,14 @@ void TestCommandLine::resolve_data()
                                     << QStringList{QStringLiteral("-q"), QStringLiteral("two words")};
     QTest::newRow("quote left open") << QStringLiteral("\"/opt/my player/play") << QStringList{}
                                      << QStringLiteral("/opt/my player/play") << QStringList{};
-    QTest::newRow("nothing found: whole text without trailing blanks")
-        << QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ") << QStringList{}
-        << QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe") << QStringList{};
+    QTest::newRow("path not found: whole text without trailing blanks")
+        << QStringLiteral("/opt/my player/play ") << QStringList{} << QStringLiteral("/opt/my player/play")
+        << QStringList{};
+    QTest::newRow("bare name not found: no program")
+        << QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ") << QStringList{} << QString()
+        << QStringList{};
+    QTest::newRow("quoted bare name not found: no program")
+        << QStringLiteral("\"my player\" -q") << QStringList{} << QString() << QStringList{QStringLiteral("-q")};
     QTest::newRow("shell characters stay in the program name")
         << QStringLiteral("/tmp/x;rm -rf ~ $(id)") << QStringList{} << QStringLiteral("/tmp/x;rm -rf ~ $(id)")
         << QStringList{};

@@ -29,8 +29,9 @@ private slots:
         QTest::addColumn<QString>("player");
         QTest::addColumn<QString>("expectedPath");
         QTest::addColumn<int>("expectedCode");
+        // The desktop player script: the XP choice, which plays through it on this desktop.
         QTest::newRow("found by name") << "tallybird-play"
-                                       << "tallybird-play" << 22;
+                                       << "c:\\program files\\windows media player\\wmplayer.exe " << 2;
         QTest::newRow("a comma in the folder") << "/opt/a,b/tallybird-play"
                                                << "/opt/a,b/tallybird-play" << 22;
         QTest::newRow("a folder starting with a blank") << " /media/stick/tallybird-play"
@@ -65,39 +66,46 @@ private slots:
         QVERIFY(!QFile::exists(QDir(folder.path()).filePath(kSoundSettingsFile)));
     }
 
-    // Settings of an earlier build that named the folder's own script by its absolute
-    // path take its bare name, so that the folder may move; the choice code stays.
+    // The earlier builds' first choice, the folder's own player script typed as a location
+    // (by its bare name, or by an absolute path that a moved folder no longer finds), takes
+    // the XP choice. The script's absolute path under another code takes the bare name.
     // Any other stored player is the learner's choice and is kept.
-    void earlierBuildsScriptPathTakesTheBareName_data()
+    void earlierBuildsFirstChoiceIsReplaced_data()
     {
         QTest::addColumn<QString>("stored");  // "<folder>" stands for the folder's absolute path
+        QTest::addColumn<int>("storedCode");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("the folder's own script") << "<folder>/tallybird-play"
-                                                 << "tallybird-play";
-        QTest::newRow("a script of another folder") << "/opt/other/tallybird-play"
-                                                    << "/opt/other/tallybird-play";
-        QTest::newRow("another player in the folder") << "<folder>/my-player"
-                                                      << "<folder>/my-player";
-        QTest::newRow("sound off") << "off"
-                                   << "off";
+        QTest::addColumn<int>("keptCode");
+        const QString xp = QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ");
+        QTest::newRow("the script by its bare name") << "tallybird-play" << 22 << xp << 2;
+        QTest::newRow("the folder's own script") << "<folder>/tallybird-play" << 22 << xp << 2;
+        QTest::newRow("the folder's own script, another code")
+            << "<folder>/tallybird-play" << 23 << "tallybird-play" << 23;
+        QTest::newRow("the bare name, another code") << "tallybird-play" << 23 << "tallybird-play" << 23;
+        QTest::newRow("a script of another folder")
+            << "/opt/other/tallybird-play" << 22 << "/opt/other/tallybird-play" << 22;
+        QTest::newRow("another player in the folder") << "<folder>/my-player" << 22 << "<folder>/my-player" << 22;
+        QTest::newRow("sound off") << "off" << 20 << "off" << 20;
     }
-    void earlierBuildsScriptPathTakesTheBareName()
+    void earlierBuildsFirstChoiceIsReplaced()
     {
         QFETCH(QString, stored);
+        QFETCH(int, storedCode);
         QFETCH(QString, kept);
+        QFETCH(int, keptCode);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QDir dir(folder.path());
         stored.replace(QStringLiteral("<folder>"), dir.absolutePath());
         kept.replace(QStringLiteral("<folder>"), dir.absolutePath());
-        QVERIFY(!storeSoundSettings(dir, SoundSettings{stored, 23, {}, 0}));
+        QVERIFY(!storeSoundSettings(dir, SoundSettings{stored, storedCode, {}, 0}));
 
         QCOMPARE(runTool(folder.path(), QStringLiteral("tallybird-play")), 0);
 
         const auto read = readSoundSettings(dir);
         QVERIFY(read.ok());
         QCOMPARE(read->PlayerPath, kept);
-        QCOMPARE(read->ChoiceCode, 23);
+        QCOMPARE(read->ChoiceCode, keptCode);
     }
 
     // A learner's agreement, name list and sound settings survive a rebuild.

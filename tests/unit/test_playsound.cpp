@@ -3,15 +3,76 @@
 #include "fakes/fakeprompts.h"
 #include "platform/qtplatform.h"
 #include "sound/playsound.h"
+#include "support/skiporfail.h"
 #include "support/testfiles.h"
 
+#include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+const QString kXp = QStringLiteral("c:\\program files\\windows media player\\wmplayer.exe ");
+
+// A process that exists and has not ended (a zombie has ended).
+bool isRunning(qint64 pid)
+{
+    const QByteArray stat = readFileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype close = stat.lastIndexOf(')');
+    return close > 0 && stat.size() > close + 2 && stat[close + 2] != 'Z';
+}
+
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// A player that speaks until it is stopped: a script that starts a program of its own,
+// as the desktop player script does, and writes both process ids to SOUND.pids.
+const QByteArray kLongPlayer = "#!/bin/sh\nsleep 60 &\necho \"$$ $!\" > \"$1.tmp\"\nmv \"$1.tmp\" \"$1.pids\"\nwait\n";
+
+QList<qint64> waitForPids(const QString& file)
+{
+    if (!QTest::qWaitFor([&file] { return QFileInfo::exists(file); }, 10000))
+        return {};
+    QList<qint64> pids;
+    for (const QByteArray& word : readFileBytes(file).trimmed().split(' '))
+        pids.append(word.toLongLong());
+    return pids;
+}
+
+// A user id that no process has, so that a process limit counts only what a test starts.
+uint unusedUserId()
+{
+    QSet<uint> used;
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString& process : processes) {
+        for (const QByteArray& line : readFileBytes(QStringLiteral("/proc/%1/status").arg(process)).split('\n')) {
+            if (line.startsWith("Uid:"))
+                used.insert(line.mid(4).simplified().split(' ').value(0).toUInt());
+        }
+    }
+    uint id = 54321;
+    while (used.contains(id))
+        ++id;
+    return id;
+}
+
+void stopAll(const QList<qint64>& leaders)
+{
+    for (const qint64 pid : leaders)
+        ::kill(-static_cast<pid_t>(pid), SIGKILL);
+}
+}  // namespace
+
 class TestPlaySound : public QObject {
     Q_OBJECT
 private slots:
+    void startingAPlayerStartsNoThread();
     void noPlayerValues_data();
     void noPlayerValues();
     void failedStartToldOncePerClick();
@@ -20,6 +81,12 @@ private slots:
     void numberLabel();
     void realDetachedPlayerReceivesArguments();
     void bareNameStartsTheScriptOfTheFolderWhereverItLies();
+    void windowsPlayersPlayThroughTheDesktopPlayer_data();
+    void windowsPlayersPlayThroughTheDesktopPlayer();
+    void nameNotFoundIsNeverRunFromTheWorkingFolder_data();
+    void nameNotFoundIsNeverRunFromTheWorkingFolder();
+    void aClickStopsTheVoiceStillSpeaking();
+    void aClickAtTheProcessLimitLeavesTheProgramRunning();
 };
 
 void TestPlaySound::noPlayerValues_data()
@@ -45,8 +112,9 @@ void TestPlaySound::noPlayerValues()
     FakePrompts prompts;
 
     PlaySound(QStringLiteral("7.wav"), sound, QDir(dir.path()), platform, prompts);
-    QCOMPARE(platform.starts.size(), tried ? 1 : 0);
-    QCOMPARE(prompts.shown.size(), tried ? 1 : 0);
+    // A program name found nowhere is not started either, but the user is told.
+    QCOMPARE(platform.starts.size(), 0);
+    QCOMPARE(prompts.messages(), tried ? QStringList{kPlayerFailureMessage} : QStringList());
 }
 
 void TestPlaySound::failedStartToldOncePerClick()
@@ -189,6 +257,181 @@ void TestPlaySound::bareNameStartsTheScriptOfTheFolderWhereverItLies()
         QCOMPARE(QString::fromUtf8(readFileBytes(received)),
                  folder + QStringLiteral("/tallybird-play\n") + folder + QStringLiteral("/7.wav\n"));
     }
+}
+
+// The set-up screen's Windows players cannot exist on this desktop: each of them plays
+// through the desktop player script of the installation, while the stored value stays
+// as it is. A program that really has such a name is still started itself.
+void TestPlaySound::windowsPlayersPlayThroughTheDesktopPlayer_data()
+{
+    QTest::addColumn<QString>("playerPath");
+    QTest::addColumn<bool>("realProgram");  // an executable of exactly that name lies in the installation
+    QTest::newRow("XP") << kXp << false;
+    QTest::newRow("98/2000") << QStringLiteral("c:\\program files\\windows media player\\mplayer2.exe ") << false;
+    QTest::newRow("95") << QStringLiteral("c:\\program files\\windows media player\\mplayer.exe ") << false;
+    QTest::newRow("Music Match") << QStringLiteral("C:\\Program Files\\MUSICMATCH\\MUSICMATCH Jukebox\\mmjb.exe ")
+                                 << false;
+    QTest::newRow("XP typed in other letters")
+        << QStringLiteral("C:\\Program Files\\Windows Media Player\\WMPlayer.exe") << false;
+    QTest::newRow("a real program of that name") << kXp << true;
+}
+
+void TestPlaySound::windowsPlayersPlayThroughTheDesktopPlayer()
+{
+    QFETCH(QString, playerPath);
+    QFETCH(bool, realProgram);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(writeExecutable(folder.filePath(QStringLiteral("tallybird-play")), "#!/bin/sh\n"));
+    const QString real = folder.filePath(playerPath.trimmed());
+    if (realProgram)
+        QVERIFY(writeExecutable(real, "#!/bin/sh\n"));
+    SoundSettings sound;
+    sound.PlayerPath = playerPath;
+    FakePlatform platform;
+    FakePrompts prompts;
+
+    playNumberLabel(QStringLiteral(" 7"), sound, folder, platform, prompts);
+    QCOMPARE(prompts.messages(), QStringList());
+    QCOMPARE(platform.starts.size(), 1);
+    QCOMPARE(platform.starts[0].program, realProgram ? real : folder.filePath(QStringLiteral("tallybird-play")));
+    QCOMPARE(platform.starts[0].arguments, QStringList{folder.filePath(QStringLiteral("7.wav"))});
+    QCOMPARE(sound.PlayerPath, playerPath);
+}
+
+// A name found neither in the installation nor in PATH names no program: a start would
+// look for it in the working folder, where anything may lie. A path keeps working as typed.
+void TestPlaySound::nameNotFoundIsNeverRunFromTheWorkingFolder_data()
+{
+    QTest::addColumn<QString>("playerPath");
+    QTest::addColumn<QString>("started");  // empty: the failure message instead
+    QTest::newRow("bare name") << QStringLiteral("player") << QString();
+    QTest::newRow("bare name with arguments") << QStringLiteral("player --quiet ") << QString();
+    QTest::newRow("a Windows path of another player") << QStringLiteral("c:\\players\\player") << QString();
+    QTest::newRow("a path relative to the working folder") << QStringLiteral("./player") << QStringLiteral("./player");
+}
+
+void TestPlaySound::nameNotFoundIsNeverRunFromTheWorkingFolder()
+{
+    QFETCH(QString, playerPath);
+    QFETCH(QString, started);
+    QTemporaryDir installation;
+    QTemporaryDir working;
+    for (const QString& name : {QStringLiteral("player"), QStringLiteral("c:\\players\\player")})
+        QVERIFY(writeExecutable(QDir(working.path()).filePath(name), "#!/bin/sh\n"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    SoundSettings sound;
+    sound.PlayerPath = playerPath;
+    FakePlatform platform;
+    FakePrompts prompts;
+
+    playNumberLabel(QStringLiteral(" 7"), sound, QDir(installation.path()), platform, prompts);
+    QVERIFY(QDir::setCurrent(before));
+    if (started.isEmpty()) {
+        QCOMPARE(platform.starts.size(), 0);
+        QCOMPARE(prompts.messages(), QStringList{kPlayerFailureMessage});
+    } else {
+        QCOMPARE(platform.starts.size(), 1);
+        QCOMPARE(platform.starts[0].program, started);
+        QCOMPARE(prompts.messages(), QStringList());
+    }
+}
+
+// A click stops the player the previous click started while it still speaks, with the
+// program it started, and nothing else: not a player of another program.
+void TestPlaySound::aClickStopsTheVoiceStillSpeaking()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(writeExecutable(folder.filePath(QStringLiteral("player")), kLongPlayer));
+    QProcess otherProgram;
+    otherProgram.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(otherProgram.waitForStarted());
+    SoundSettings sound;
+    sound.PlayerPath = folder.filePath(QStringLiteral("player"));
+    QtPlatform platform;
+    FakePrompts prompts;
+
+    playNumberLabel(QStringLiteral(" 1"), sound, folder, platform, prompts);
+    const QList<qint64> first = waitForPids(folder.filePath(QStringLiteral("1.wav.pids")));
+    QCOMPARE(first.size(), 2);
+    playNumberLabel(QStringLiteral(" 2"), sound, folder, platform, prompts);
+    const QList<qint64> second = waitForPids(folder.filePath(QStringLiteral("2.wav.pids")));
+    QCOMPARE(second.size(), 2);
+    QCOMPARE(prompts.messages(), QStringList());
+
+    const bool firstStopped = QTest::qWaitFor([&first] { return !isRunning(first[0]) && !isRunning(first[1]); }, 10000);
+    const bool secondSpeaks = isRunning(second[0]) && isRunning(second[1]);
+    const bool otherRuns = otherProgram.state() == QProcess::Running;
+    stopAll({first[0], second[0]});
+    otherProgram.kill();
+    otherProgram.waitForFinished();
+    QVERIFY(firstStopped);
+    QVERIFY(secondSpeaks);
+    QVERIFY(otherRuns);
+}
+
+// Each click starts a process and nothing more: a thread per click fails when the user
+// is at the process limit, and a player that ends is still reaped. First of the tests,
+// so that no thread of another test ends while this one counts.
+void TestPlaySound::startingAPlayerStartsNoThread()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(writeExecutable(folder.filePath(QStringLiteral("player")), kLongPlayer));
+    QVERIFY(writeExecutable(folder.filePath(QStringLiteral("short player")),
+                            "#!/bin/sh\necho $$ > \"$1.tmp\"\nmv \"$1.tmp\" \"$1.pids\"\n"));
+    SoundSettings sound;
+    sound.PlayerPath = folder.filePath(QStringLiteral("player"));
+    QtPlatform platform;
+    FakePrompts prompts;
+
+    const qsizetype threads = threadCount();
+    playNumberLabel(QStringLiteral(" 1"), sound, folder, platform, prompts);
+    const QList<qint64> speaking = waitForPids(folder.filePath(QStringLiteral("1.wav.pids")));
+    const qsizetype threadsWhileSpeaking = threadCount();
+    stopAll(speaking.mid(0, 1));
+    QCOMPARE(speaking.size(), 2);
+    QCOMPARE(threadsWhileSpeaking, threads);
+
+    sound.PlayerPath = folder.filePath(QStringLiteral("short player"));
+    playNumberLabel(QStringLiteral(" 2"), sound, folder, platform, prompts);
+    const QList<qint64> ended = waitForPids(folder.filePath(QStringLiteral("2.wav.pids")));
+    QCOMPARE(ended.size(), 1);
+    // Reaped: not even a zombie is left.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(ended[0])), 10000);
+    QCOMPARE(prompts.messages(), QStringList());
+}
+
+// A user at their process limit clicks: the player starts with the last process the
+// limit allows, and nothing more may be needed for it, or the program ends. The click
+// is made by a program of its own (clickatlimit.cpp), as a user no other process has
+// (the players of earlier runs may still be waiting to be collected).
+void TestPlaySound::aClickAtTheProcessLimitLeavesTheProgramRunning()
+{
+    if (geteuid() != 0)
+        SKIP_OR_FAIL_UNDER_CI("only root can become another user with a process limit of its own");
+    QTemporaryDir dir;
+    const QFileDevice::Permissions everyoneMayRun = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther;
+    const QString player = dir.filePath(QStringLiteral("player"));
+    QVERIFY(writeFileBytes(player, "#!/bin/sh\nexec sleep 1\n"));
+    QVERIFY(QFile::setPermissions(dir.path(), everyoneMayRun));
+    QVERIFY(QFile::setPermissions(player, everyoneMayRun));
+
+    QProcess click;
+    click.setProcessChannelMode(QProcess::ForwardedChannels);
+    click.start(QStringLiteral(TALLYBIRD_CLICK_AT_LIMIT), {player, dir.path(), QString::number(unusedUserId())});
+    QVERIFY(click.waitForStarted());
+    if (!click.waitForFinished(20000)) {
+        click.kill();
+        click.waitForFinished();
+        QFAIL("the click did not end");
+    }
+    QCOMPARE(click.exitStatus(), QProcess::NormalExit);  // a crash: the click ended the program
+    QCOMPARE(click.exitCode(), 0);                       // 3: not the other user; 4: the player did not start
 }
 
 QTEST_GUILESS_MAIN(TestPlaySound)

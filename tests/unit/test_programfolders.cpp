@@ -175,13 +175,41 @@ private slots:
         QVERIFY(!QFileInfo::exists(tree.user().filePath(QStringLiteral("version.dat"))));
     }
 
-    // A user folder that cannot be made: a plain file lies where one of its parents
-    // should be, which stops root as well as anyone else.
+    // A user folder that cannot be made says why: a plain file lies where one of its
+    // parents should be (which stops root as well as anyone else), or the folder or a
+    // parent is a symbolic link to a folder that does not exist.
+    void uncreatableUserFolderIsNamed_data()
+    {
+        QTest::addColumn<QString>("file");  // relative to the tree: a plain file there; empty: none
+        QTest::addColumn<QString>("link");  // relative to the tree: a link to a missing folder; empty: none
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a file in place of a parent") << "home/.local"
+                                                     << ""
+                                                     << "cannot be created";
+        QTest::newRow("the folder is a dangling link")
+            << ""
+            << "home/.local/share/tallybird"
+            << "\"<tree>/home/.local/share/tallybird\" is a link to a folder that does not exist";
+        QTest::newRow("a parent is a dangling link")
+            << ""
+            << "home/.local"
+            << "\"<tree>/home/.local\" is a link to a folder that does not exist";
+    }
     void uncreatableUserFolderIsNamed()
     {
+        QFETCH(QString, file);
+        QFETCH(QString, link);
+        QFETCH(QString, problem);
         Tree tree;
         tree.install();
-        tree.put(QStringLiteral("home/.local"), "a file, not a folder");
+        if (!file.isEmpty())
+            tree.put(file, "a file, not a folder");
+        if (!link.isEmpty()) {
+            const QString linkPath = tree.root.filePath(link);
+            QVERIFY(QDir().mkpath(QFileInfo(linkPath).path()));
+            QVERIFY(QFile::link(tree.root.filePath(QStringLiteral("gone")), linkPath));
+        }
+        problem.replace(QStringLiteral("<tree>"), QDir::cleanPath(tree.root.path()));
         const FolderContent installation = folderContent(tree.share());
 
         const auto error = takeFirstCopy(tree.installedFolders(), QStringLiteral("agree.dat"));
@@ -189,8 +217,9 @@ private slots:
         QVERIFY2(error, "a folder that cannot be made was not reported");
         QCOMPARE(error->file, QStringLiteral("agree.dat"));
         QCOMPARE(error->folder, path(tree.user()));
-        QVERIFY2(error->problem.contains(QStringLiteral("cannot be created")), qPrintable(error->problem));
+        QVERIFY2(error->problem.contains(problem), qPrintable(error->problem));
         QVERIFY2(fileInFolder(*error).contains(path(tree.user())), qPrintable(fileInFolder(*error)));
+        QVERIFY(!QFileInfo::exists(tree.root.filePath(QStringLiteral("gone"))));
         QCOMPARE(differingFiles(installation, folderContent(tree.share())), QStringList());
     }
 

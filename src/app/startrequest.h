@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the command line asks of one start.
+struct StartRequest {
+    enum class Action { Run, Help, Version, Refuse };
+    Action action = Action::Run;
+    // Help and Version: the text for standard output; Refuse: the message for standard error.
+    QString text;
+};
+
+// Reads a command line, the program's name first. Every option the program knows is
+// declared in this one function, with what it asks for.
+[[nodiscard]] StartRequest readCommandLine(const QStringList& arguments);
+
+// Writes the request's text where it belongs and gives the exit status of a request
+// that ends the start: 0 for Help and Version, 2 for Refuse. Nothing for Run.
+[[nodiscard]] std::optional<int> answerCommandLine(const StartRequest& request);
