@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/progressexport.h"
 #include "app/screencatalog.h"
 #include "app/startup.h"
 #include "data/module1.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = exportProgressFromCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     // No organisation name: the user's data folder is exactly ~/.local/share/tallybird.
     // Window captions and message titles say kAppTitle themselves.

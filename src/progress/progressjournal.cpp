@@ -1,0 +1,412 @@
+#include "progress/progressjournal.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr int kSchemaVersion = 1;
+// SQLite's primary result codes, as the driver gives them in nativeErrorCode().
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteNotADatabase = 26;
+
+const char* const kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, at_utc TEXT NOT NULL, screen TEXT NOT NULL, "
+    "number INTEGER NOT NULL, typed TEXT NOT NULL, right INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+};
+const QString kBringsMissedBackKey = QStringLiteral("mixed_brings_back_missed");
+
+// The screen an answer was given on, as the journal writes it.
+QString screenWord(DrillMethod method)
+{
+    switch (method) {
+    case DrillMethod::LearningNames:
+        return QStringLiteral("learn-name");
+    case DrillMethod::LearningNumbers:
+        return QStringLiteral("learn-number");
+    case DrillMethod::TestingNames:
+        return QStringLiteral("test-name");
+    case DrillMethod::TestingNumbers:
+        return QStringLiteral("test-number");
+    case DrillMethod::Learning:
+        break;
+    }
+    return QStringLiteral("learn");
+}
+
+QString screensOf(Skill skill)
+{
+    return skill == Skill::Name ? QStringLiteral("'learn-name', 'test-name'")
+                                : QStringLiteral("'learn-number', 'test-number'");
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ProgressJournal", text);
+}
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+int nativeCode(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+QString reasonOf(const QSqlError& error)
+{
+    switch (nativeCode(error)) {
+    case kSqliteBusy:
+    case kSqliteLocked:
+        return tr("another running Tallybird held it locked for too long");
+    default:
+        break;
+    }
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return text.isEmpty() ? tr("unknown error") : text;
+}
+
+QString csvField(const QString& value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
+        !value.contains(QLatin1Char('\r')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+}  // namespace
+
+ProgressJournal::ProgressJournal(const QDir& folder, int busyTimeoutMs, QObject* parent)
+    : QObject(parent),
+      m_folder(folder),
+      m_busyTimeoutMs(busyTimeoutMs),
+      m_connection(QStringLiteral("tallybird-progress-%1").arg(reinterpret_cast<quintptr>(this)))
+{
+}
+
+ProgressJournal::~ProgressJournal()
+{
+    close();
+}
+
+QString ProgressJournal::filePath() const
+{
+    return m_folder.absoluteFilePath(kProgressFile);
+}
+
+void ProgressJournal::close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_open = false;
+}
+
+void ProgressJournal::report(const QString& line, bool sticky)
+{
+    if (m_problem == line && m_problemSticky == sticky)
+        return;
+    m_problem = line;
+    m_problemSticky = sticky;
+    if (!m_reported.contains(line)) {
+        m_reported.insert(line);
+        std::fprintf(stderr, "Tallybird: %s\n", qUtf8Printable(line));
+    }
+    emit changed();
+}
+
+void ProgressJournal::reportFailure(const QString& reason)
+{
+    report(tr("Answers cannot be kept in \"%1\" in the folder \"%2\": %3.")
+               .arg(kProgressFile, QDir::toNativeSeparators(m_folder.absolutePath()), reason));
+}
+
+void ProgressJournal::clearFailure()
+{
+    if (m_problem.isEmpty() || m_problemSticky)
+        return;
+    m_problem.clear();
+    emit changed();
+}
+
+bool ProgressJournal::moveAside()
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString aside = kProgressFile + QStringLiteral(".not-a-database-") + stamp;
+    const QString path = filePath();
+    const QString folder = QDir::toNativeSeparators(m_folder.absolutePath());
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(m_folder.filePath(aside)).constData()) !=
+        0) {
+        report(tr("The file \"%1\" in the folder \"%2\" is not a journal of answers and cannot be moved aside (%3): "
+                  "answers are not kept.")
+                   .arg(kProgressFile, folder, errnoText(errno)));
+        return false;
+    }
+    // Journal files left beside it belong to the old file, not to the new journal.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const QString side = path + QLatin1String(suffix);
+        if (QFile::exists(side))
+            std::rename(QFile::encodeName(side).constData(),
+                        QFile::encodeName(m_folder.filePath(aside + QLatin1String(suffix))).constData());
+    }
+    report(tr("The file \"%1\" in the folder \"%2\" was not a journal of answers: it was kept as \"%3\" and a new "
+              "journal was started.")
+               .arg(kProgressFile, folder, aside),
+           true);
+    return true;
+}
+
+ProgressJournal::Opened ProgressJournal::openFile(Need need)
+{
+    const QByteArray path = QFile::encodeName(filePath());
+    if (!QFile::exists(filePath())) {
+        if (need == Need::Read)
+            return Opened::Empty;
+        // Made here, not by SQLite, so that it is the owner's alone whatever the umask;
+        // SQLite gives its journal files the same mode.
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            reportFailure(errnoText(errno));
+            return Opened::Failed;
+        }
+        if (fd >= 0) {
+            const bool owned = ::fchmod(fd, 0600) == 0;
+            const int error = errno;
+            ::close(fd);
+            if (!owned) {
+                reportFailure(errnoText(error));
+                return Opened::Failed;
+            }
+        }
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(filePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    if (!db.open()) {
+        reportFailure(reasonOf(db.lastError()));
+        return Opened::Failed;
+    }
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        const QSqlError error = query.lastError();
+        if (nativeCode(error) == kSqliteNotADatabase)
+            return Opened::NotADatabase;
+        reportFailure(reasonOf(error));
+        return Opened::Failed;
+    }
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version > kSchemaVersion) {
+        report(tr("The file \"%1\" in the folder \"%2\" was written by a newer Tallybird: answers are not kept, and "
+                  "this one leaves the file as it is.")
+                   .arg(kProgressFile, QDir::toNativeSeparators(m_folder.absolutePath())));
+        return Opened::Failed;
+    }
+    if (version == 0 && need == Need::Read)
+        return Opened::Empty;  // made but never written: nothing recorded yet
+    // Two copies side by side: readers never wait for the writer, and a commit survives
+    // the program being killed (a power cut may lose the last few).
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+        reportFailure(reasonOf(query.lastError()));
+        return Opened::Failed;
+    }
+    if (version == 0) {
+        bool made = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        for (const char* statement : kSchema)
+            made = made && query.exec(QString::fromLatin1(statement));
+        made = made && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) &&
+               query.exec(QStringLiteral("COMMIT"));
+        if (!made) {
+            const QSqlError error = query.lastError();
+            query.exec(QStringLiteral("ROLLBACK"));
+            reportFailure(reasonOf(error));
+            return Opened::Failed;
+        }
+    }
+    return Opened::Open;
+}
+
+ProgressJournal::Opened ProgressJournal::ensureOpen(Need need)
+{
+    if (m_open)
+        return Opened::Open;
+    close();
+    Opened opened = openFile(need);
+    if (opened == Opened::NotADatabase) {
+        close();
+        opened = moveAside() ? openFile(need) : Opened::Failed;
+    }
+    m_open = opened == Opened::Open;
+    if (!m_open)
+        close();
+    return opened;
+}
+
+void ProgressJournal::keep(const JudgedAnswer& answer)
+{
+    if (!skillOf(answer.method) || ensureOpen(Need::Write) != Opened::Open)
+        return;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, right) VALUES(?, ?, ?, ?, ?)"));
+    query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    query.addBindValue(screenWord(answer.method));
+    query.addBindValue(answer.number);
+    query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);  // a null text binds NULL
+    query.addBindValue(answer.right ? 1 : 0);
+    if (!query.exec()) {
+        reportFailure(reasonOf(query.lastError()));
+        return;
+    }
+    m_cache[0].reset();
+    m_cache[1].reset();
+    clearFailure();
+    emit changed();
+}
+
+std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill)
+{
+    SkillRecord record{};
+    const Opened opened = ensureOpen(Need::Read);
+    if (opened != Opened::Open)
+        return opened == Opened::Failed ? std::nullopt : std::optional<SkillRecord>(record);
+    // The answers of each number newest first: the first wrong one's place tells how
+    // many right ones came after it.
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    const QString sql = QStringLiteral(
+                            "SELECT number, COUNT(*), SUM(right), MAX(at_utc), MIN(CASE WHEN right = 0 THEN k END) "
+                            "FROM (SELECT number, right, at_utc, "
+                            "ROW_NUMBER() OVER (PARTITION BY number ORDER BY id DESC) AS k "
+                            "FROM answers WHERE screen IN (%1)) GROUP BY number")
+                            .arg(screensOf(skill));
+    if (!query.exec(sql)) {
+        reportFailure(reasonOf(query.lastError()));
+        return std::nullopt;
+    }
+    while (query.next()) {
+        const int n = query.value(0).toInt();
+        if (n < 0 || n > kHighestNumber)
+            continue;
+        NumberRecord& entry = record[static_cast<std::size_t>(n)];
+        entry.asked = query.value(1).toInt();
+        entry.right = query.value(2).toInt();
+        entry.lastAnswer = QDateTime::fromString(query.value(3).toString(), Qt::ISODateWithMs);
+        const QVariant firstWrong = query.value(4);
+        entry.rightInRow = firstWrong.isNull() ? entry.asked : firstWrong.toInt() - 1;
+    }
+    return record;
+}
+
+std::optional<SkillRecord> ProgressJournal::record(Skill skill)
+{
+    std::optional<SkillRecord>& cached = m_cache[skill == Skill::Name ? 0 : 1];
+    if (!cached)
+        cached = readRecord(skill);
+    return cached;
+}
+
+std::optional<NumberStates> ProgressJournal::practiceStates(Skill skill)
+{
+    if (!bringsMissedBack())
+        return std::nullopt;
+    const std::optional<SkillRecord> known = record(skill);
+    if (!known)
+        return std::nullopt;
+    return statesOf(*known);
+}
+
+bool ProgressJournal::bringsMissedBack()
+{
+    if (ensureOpen(Need::Read) != Opened::Open)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    query.addBindValue(kBringsMissedBackKey);
+    return query.exec() && query.next() && query.value(0).toString() == QLatin1String("on");
+}
+
+bool ProgressJournal::setBringsMissedBack(bool on)
+{
+    if (ensureOpen(Need::Write) != Opened::Open)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"));
+    query.addBindValue(kBringsMissedBackKey);
+    query.addBindValue(on ? QStringLiteral("on") : QStringLiteral("off"));
+    if (!query.exec()) {
+        reportFailure(reasonOf(query.lastError()));
+        return false;
+    }
+    clearFailure();
+    emit changed();
+    return true;
+}
+
+bool ProgressJournal::forget()
+{
+    const Opened opened = ensureOpen(Need::Read);
+    if (opened != Opened::Open)
+        return opened == Opened::Empty;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("DELETE FROM answers"))) {
+        reportFailure(reasonOf(query.lastError()));
+        return false;
+    }
+    m_cache[0].reset();
+    m_cache[1].reset();
+    clearFailure();
+    emit changed();
+    return true;
+}
+
+std::optional<QString> ProgressJournal::exportCsv(const QString& path, NumberNames names)
+{
+    const std::optional<SkillRecord> byName = record(Skill::Name);
+    const std::optional<SkillRecord> byNumber = record(Skill::Number);
+    if (!byName || !byNumber)
+        return problem();
+    QByteArray text = kProgressCsvHeader.toUtf8() + '\n';
+    for (int n = 0; n <= kHighestNumber; ++n) {
+        for (Skill skill : {Skill::Name, Skill::Number}) {
+            const NumberRecord& entry = (skill == Skill::Name ? *byName : *byNumber)[static_cast<std::size_t>(n)];
+            const QString last = entry.lastAnswer.isValid() ? entry.lastAnswer.toString(Qt::ISODate) : QString();
+            const QStringList fields = {QString::number(n),
+                                        csvField(names[static_cast<std::size_t>(n)]),
+                                        skillWord(skill),
+                                        QString::number(entry.asked),
+                                        QString::number(entry.right),
+                                        QString::number(entry.wrong()),
+                                        last,
+                                        stateWord(numberState(entry))};
+            text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
