@@ -24,10 +24,22 @@ constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteNotADatabase = 26;
 
+// The answers are facts, never rewritten. The tally beside them is what they add up
+// to for each number and skill, kept by the same statement that adds an answer, so
+// that the picture of 0..100 is read from 202 rows however long the journal grows.
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, at_utc TEXT NOT NULL, screen TEXT NOT NULL, "
-    "number INTEGER NOT NULL, typed TEXT NOT NULL, right INTEGER NOT NULL)",
+    "number INTEGER NOT NULL, typed TEXT NOT NULL, \"right\" INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS tally(skill TEXT NOT NULL, number INTEGER NOT NULL, asked INTEGER NOT NULL, "
+    "\"right\" INTEGER NOT NULL, right_in_row INTEGER NOT NULL, last_utc TEXT NOT NULL, PRIMARY KEY(skill, number))",
+    "CREATE TRIGGER IF NOT EXISTS tally_answer AFTER INSERT ON answers BEGIN "
+    "INSERT INTO tally(skill, number, asked, \"right\", right_in_row, last_utc) VALUES("
+    "CASE WHEN NEW.screen IN ('learn-name', 'test-name') THEN 'name' ELSE 'number' END, "
+    "NEW.number, 1, NEW.\"right\", NEW.\"right\", NEW.at_utc) "
+    "ON CONFLICT(skill, number) DO UPDATE SET asked = asked + 1, \"right\" = \"right\" + excluded.\"right\", "
+    "right_in_row = CASE WHEN excluded.\"right\" = 1 THEN right_in_row + 1 ELSE 0 END, "
+    "last_utc = excluded.last_utc; END",
 };
 const QString kBringsMissedBackKey = QStringLiteral("mixed_brings_back_missed");
 
@@ -47,12 +59,6 @@ QString screenWord(DrillMethod method)
         break;
     }
     return QStringLiteral("learn");
-}
-
-QString screensOf(Skill skill)
-{
-    return skill == Skill::Name ? QStringLiteral("'learn-name', 'test-name'")
-                                : QStringLiteral("'learn-number', 'test-number'");
 }
 
 QString tr(const char* text)
@@ -271,7 +277,8 @@ void ProgressJournal::keep(const JudgedAnswer& answer)
     if (!skillOf(answer.method) || ensureOpen(Need::Write) != Opened::Open)
         return;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, right) VALUES(?, ?, ?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, \"right\") VALUES(?, ?, ?, ?, ?)"));
     query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     query.addBindValue(screenWord(answer.method));
     query.addBindValue(answer.number);
@@ -281,8 +288,6 @@ void ProgressJournal::keep(const JudgedAnswer& answer)
         reportFailure(reasonOf(query.lastError()));
         return;
     }
-    m_cache[0].reset();
-    m_cache[1].reset();
     clearFailure();
     emit changed();
 }
@@ -293,17 +298,11 @@ std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill)
     const Opened opened = ensureOpen(Need::Read);
     if (opened != Opened::Open)
         return opened == Opened::Failed ? std::nullopt : std::optional<SkillRecord>(record);
-    // The answers of each number newest first: the first wrong one's place tells how
-    // many right ones came after it.
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral(
-                            "SELECT number, COUNT(*), SUM(right), MAX(at_utc), MIN(CASE WHEN right = 0 THEN k END) "
-                            "FROM (SELECT number, right, at_utc, "
-                            "ROW_NUMBER() OVER (PARTITION BY number ORDER BY id DESC) AS k "
-                            "FROM answers WHERE screen IN (%1)) GROUP BY number")
-                            .arg(screensOf(skill));
-    if (!query.exec(sql)) {
+    query.prepare(QStringLiteral("SELECT number, asked, \"right\", right_in_row, last_utc FROM tally WHERE skill = ?"));
+    query.addBindValue(skillWord(skill));
+    if (!query.exec()) {
         reportFailure(reasonOf(query.lastError()));
         return std::nullopt;
     }
@@ -314,19 +313,16 @@ std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill)
         NumberRecord& entry = record[static_cast<std::size_t>(n)];
         entry.asked = query.value(1).toInt();
         entry.right = query.value(2).toInt();
-        entry.lastAnswer = QDateTime::fromString(query.value(3).toString(), Qt::ISODateWithMs);
-        const QVariant firstWrong = query.value(4);
-        entry.rightInRow = firstWrong.isNull() ? entry.asked : firstWrong.toInt() - 1;
+        entry.rightInRow = query.value(3).toInt();
+        entry.lastAnswer = QDateTime::fromString(query.value(4).toString(), Qt::ISODateWithMs);
     }
     return record;
 }
 
 std::optional<SkillRecord> ProgressJournal::record(Skill skill)
 {
-    std::optional<SkillRecord>& cached = m_cache[skill == Skill::Name ? 0 : 1];
-    if (!cached)
-        cached = readRecord(skill);
-    return cached;
+    // Read afresh each time: another running copy may have kept answers since.
+    return readRecord(skill);
 }
 
 std::optional<NumberStates> ProgressJournal::practiceStates(Skill skill)
@@ -372,12 +368,15 @@ bool ProgressJournal::forget()
     if (opened != Opened::Open)
         return opened == Opened::Empty;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.exec(QStringLiteral("DELETE FROM answers"))) {
-        reportFailure(reasonOf(query.lastError()));
+    const bool emptied = query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                         query.exec(QStringLiteral("DELETE FROM answers")) &&
+                         query.exec(QStringLiteral("DELETE FROM tally")) && query.exec(QStringLiteral("COMMIT"));
+    if (!emptied) {
+        const QSqlError error = query.lastError();
+        query.exec(QStringLiteral("ROLLBACK"));
+        reportFailure(reasonOf(error));
         return false;
     }
-    m_cache[0].reset();
-    m_cache[1].reset();
     clearFailure();
     emit changed();
     return true;

@@ -86,7 +86,6 @@ private:
     QString m_problem;
     bool m_problemSticky = false;
     QSet<QString> m_reported;
-    std::optional<SkillRecord> m_cache[2];
 };
 
 // The teacher's file's first line.

@@ -274,7 +274,7 @@ void TestProgressScreen::faultyJournalNeverDisturbsTheDrill()
     std::optional<ScratchMount> mount;
     QDir folder(plain.path());
     if (fault == Fault::ReadOnly || fault == Fault::Full) {
-        mount.emplace(64 * 1024);
+        mount.emplace();
         if (!mount->error().isEmpty())
             SKIP_OR_FAIL_UNDER_CI(qPrintable(mount->error()));
         folder = mount->dir();

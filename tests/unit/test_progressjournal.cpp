@@ -188,7 +188,7 @@ void TestProgressJournal::keptAcrossARestartInOwnerOnlyFiles()
     Peek peek(folder.filePath(kProgressFile));
     QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
     QCOMPARE(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    QCOMPARE(peek.value(QStringLiteral("SELECT typed || '|' || screen || '|' || right FROM answers WHERE id = 3"))
+    QCOMPARE(peek.value(QStringLiteral("SELECT typed || '|' || screen || '|' || \"right\" FROM answers WHERE id = 3"))
                  .toString(),
              QStringLiteral("77|learn-number|1"));
     const QDateTime at = QDateTime::fromString(
@@ -323,7 +323,7 @@ void TestProgressJournal::faultyFolder()
 {
     QFETCH(bool, full);
     QFETCH(QString, reason);
-    ScratchMount mount(64 * 1024);
+    ScratchMount mount;
     if (!mount.error().isEmpty())
         SKIP_OR_FAIL_UNDER_CI(qPrintable(mount.error()));
     // A full disk finds answers kept before; a read-only medium never had one.
