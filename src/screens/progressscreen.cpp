@@ -123,7 +123,7 @@ ProgressCell::ProgressCell(int number, QWidget* parent) : QAbstractButton(parent
 
 QSize ProgressCell::sizeHint() const
 {
-    return {48, 30};
+    return {52, 30};
 }
 
 void ProgressCell::setState(NumberState state, const QString& accessibleName)

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <signal.h>
@@ -66,6 +67,36 @@ public:
 private:
     static inline int s_count = 0;
     QString m_name;
+};
+
+// Standard error, caught in a file while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : m_saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        m_file.open();
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QString text()
+    {
+        restore();
+        return QString::fromUtf8(readFileBytes(m_file.fileName()));
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    int m_saved;
+    QTemporaryFile m_file;
 };
 
 // The writer the two-copies and killed-copy tests start: this very program, run with
@@ -363,8 +394,12 @@ void TestProgressJournal::lockHeldPastTheTimeout()
         Peek other(folder.filePath(kProgressFile));
         QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
         QVERIFY(other.exec(QStringLiteral("DELETE FROM settings")));
+        StderrCapture stderrText;
         journal.keep(nameAnswer(2, true));
+        journal.keep(nameAnswer(2, false));
         QVERIFY2(journal.problem().contains(QStringLiteral("locked")), qPrintable(journal.problem()));
+        // Said once on standard error, however often it happens.
+        QCOMPARE(stderrText.text(), QStringLiteral("Tallybird: ") + journal.problem() + QLatin1Char('\n'));
         QVERIFY(other.exec(QStringLiteral("COMMIT")));
     }
     // Once the other copy lets go, answers are kept again and the line goes.
