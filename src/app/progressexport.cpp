@@ -25,10 +25,6 @@ bool asksForExport(int argc, char* argv[])
     return false;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ProgressExport", text);
-}
 }  // namespace
 
 std::optional<int> exportProgressFromCommandLine(int argc, char* argv[])
@@ -39,13 +35,17 @@ std::optional<int> exportProgressFromCommandLine(int argc, char* argv[])
     // As the windowed program names itself, so that the user's data folder is the same.
     QCoreApplication::setApplicationName(QStringLiteral("tallybird"));
     QCommandLineParser parser;
-    const QCommandLineOption exportOption(QStringLiteral("export-progress"),
-                                          tr("Write what the learner knows to FILE, for the teacher, and end."),
-                                          QStringLiteral("FILE"));
+    const QCommandLineOption exportOption(
+        QStringLiteral("export-progress"),
+        QCoreApplication::translate("ProgressExport",
+                                    "Write what the learner knows to FILE, for the teacher, and end."),
+        QStringLiteral("FILE"));
     parser.addOption(exportOption);
     if (!parser.parse(QCoreApplication::arguments()) || parser.value(exportOption).isEmpty()) {
         const QString error =
-            parser.errorText().isEmpty() ? tr("--export-progress needs the name of a file.") : parser.errorText();
+            parser.errorText().isEmpty()
+                ? QCoreApplication::translate("ProgressExport", "--export-progress needs the name of a file.")
+                : parser.errorText();
         std::fprintf(stderr, "tallybird: %s\n", qUtf8Printable(error));
         return 2;
     }
@@ -65,8 +65,10 @@ std::optional<int> exportProgressFromCommandLine(int argc, char* argv[])
     }
     ProgressJournal journal{folders.dataFolder};
     if (const std::optional<QString> error = journal.exportCsv(file, table)) {
-        std::fprintf(stderr, "tallybird: %s\n",
-                     qUtf8Printable(tr("The file \"%1\" could not be written: %2").arg(file, *error)));
+        std::fprintf(
+            stderr, "tallybird: %s\n",
+            qUtf8Printable(QCoreApplication::translate("ProgressExport", "The file \"%1\" could not be written: %2")
+                               .arg(file, *error)));
         return 2;
     }
     return 0;

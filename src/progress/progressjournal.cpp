@@ -61,11 +61,6 @@ QString screenWord(DrillMethod method)
     return QStringLiteral("learn");
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ProgressJournal", text);
-}
-
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -81,12 +76,12 @@ QString reasonOf(const QSqlError& error)
     switch (nativeCode(error)) {
     case kSqliteBusy:
     case kSqliteLocked:
-        return tr("another running Tallybird held it locked for too long");
+        return ProgressJournal::tr("another running Tallybird held it locked for too long");
     default:
         break;
     }
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? tr("unknown error") : text;
+    return text.isEmpty() ? ProgressJournal::tr("unknown error") : text;
 }
 
 QString csvField(const QString& value)

@@ -27,9 +27,14 @@ NumberStates statesBy(const std::function<NumberState(int)>& rule)
     return states;
 }
 
-struct Shares {
-    double missed, notAsked, learning, known;
-};
+std::array<QString, kHighestNumber + 1> builtinNameArray()
+{
+    const QStringList builtin = builtinNames();
+    std::array<QString, kHighestNumber + 1> names;
+    for (int n = 0; n <= kHighestNumber; ++n)
+        names[static_cast<std::size_t>(n)] = builtin[n];
+    return names;
+}
 }  // namespace
 
 class TestWeightedPick : public QObject {
@@ -110,10 +115,7 @@ void TestWeightedPick::sharesFollowTheWeights()
 
 void TestWeightedPick::withoutStatesMixedPicksAsEver()
 {
-    const QStringList builtin = builtinNames();
-    std::array<QString, kHighestNumber + 1> names;
-    for (int n = 0; n <= kHighestNumber; ++n)
-        names[static_cast<std::size_t>(n)] = builtin[n];
+    const auto names = builtinNameArray();
     const std::array<QString, 8> colors;
 
     // The same seed and clock on both sides: a session whose journal asks for no weighting
@@ -153,10 +155,7 @@ void TestWeightedPick::withoutStatesMixedPicksAsEver()
 
 void TestWeightedPick::sessionHandsOnEachJudgedAnswer()
 {
-    const QStringList builtin = builtinNames();
-    std::array<QString, kHighestNumber + 1> names;
-    for (int n = 0; n <= kHighestNumber; ++n)
-        names[static_cast<std::size_t>(n)] = builtin[n];
+    const auto names = builtinNameArray();
     const std::array<QString, 8> colors;
     DrillState shared;
     RandomSource random([] { return 3; }, kSeed);
