@@ -37,7 +37,7 @@ Question DrillSession::nextNumber(DrillOrder order, int screenBound)
         const std::optional<NumberStates> states =
             m_journal && skill ? m_journal->practiceStates(*skill) : std::nullopt;
         if (states)
-            PickWeightedNumber(m_state, m_random, *states);
+            pickWeightedNumber(m_state, m_random, *states);
         else
             PickRandomNumber(m_state, m_random);
     }

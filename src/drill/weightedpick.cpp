@@ -34,7 +34,7 @@ int practiceWeight(NumberState state)
     return 1;
 }
 
-void PickWeightedNumber(DrillState& state, RandomSource& random, const NumberStates& states)
+void pickWeightedNumber(DrillState& state, RandomSource& random, const NumberStates& states)
 {
     random.reseedFromClock();
     const int bound = std::clamp(state.rangeBound, 1, kHighestNumber);

@@ -10,4 +10,4 @@ struct DrillState;
 
 // PickRandomNumber with the numbers 1..rangeBound weighted by their states: the same
 // reseed, then one draw for the number and one for the colour index, as ever.
-void PickWeightedNumber(DrillState& state, RandomSource& random, const NumberStates& states);
+void pickWeightedNumber(DrillState& state, RandomSource& random, const NumberStates& states);

@@ -45,7 +45,7 @@ int permissionsOf(const QString& path)
 // A connection of the test's own to a database file, apart from the journal's.
 class Peek {
 public:
-    explicit Peek(const QString& path) : m_name(QStringLiteral("peek-%1").arg(++s_count))
+    explicit Peek(const QString& path) : m_name(QStringLiteral("peek-%1").arg(reinterpret_cast<quintptr>(this)))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
@@ -62,10 +62,8 @@ public:
         QSqlQuery query(QSqlDatabase::database(m_name));
         return query.exec(sql);
     }
-    [[nodiscard]] QSqlDatabase db() const { return QSqlDatabase::database(m_name); }
 
 private:
-    static inline int s_count = 0;
     QString m_name;
 };
 

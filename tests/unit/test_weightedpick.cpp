@@ -89,7 +89,7 @@ void TestWeightedPick::sharesFollowTheWeights()
     std::map<NumberState, int> picked;
     std::map<int, int> perNumber;
     for (int i = 0; i < kPicks; ++i) {
-        PickWeightedNumber(state, random, states);
+        pickWeightedNumber(state, random, states);
         QVERIFY2(state.currentNumber >= 1 && state.currentNumber <= bound,
                  qPrintable(QString::number(state.currentNumber)));
         QVERIFY(state.colorIndex >= 1 && state.colorIndex <= bound);
@@ -145,7 +145,7 @@ void TestWeightedPick::withoutStatesMixedPicksAsEver()
     (void)again.open();
     again.chooseRange(100);
     for (int i = 0; i < 200; ++i) {
-        PickWeightedNumber(weighted, weightedRandom, *journal.states);
+        pickWeightedNumber(weighted, weightedRandom, *journal.states);
         QCOMPARE(again.nextNumber(DrillOrder::Mixed, 100).number, weighted.currentNumber);
     }
     (void)again.startOver();
