@@ -1,21 +1,14 @@
 #include "progress/progressjournal.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 constexpr int kSchemaVersion = 1;
@@ -59,11 +52,6 @@ QString screenWord(DrillMethod method)
         break;
     }
     return QStringLiteral("learn");
-}
-
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 int nativeCode(const QSqlError& error)
@@ -158,19 +146,18 @@ bool ProgressJournal::moveAside()
     const QString aside = kProgressFile + QStringLiteral(".not-a-database-") + stamp;
     const QString path = filePath();
     const QString folder = QDir::toNativeSeparators(m_folder.absolutePath());
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(m_folder.filePath(aside)).constData()) !=
-        0) {
+    QFile file(path);
+    if (!file.rename(m_folder.filePath(aside))) {
         report(tr("The file \"%1\" in the folder \"%2\" is not a journal of answers and cannot be moved aside (%3): "
                   "answers are not kept.")
-                   .arg(kProgressFile, folder, errnoText(errno)));
+                   .arg(kProgressFile, folder, file.errorString()));
         return false;
     }
     // Journal files left beside it belong to the old file, not to the new journal.
     for (const char* suffix : {"-wal", "-shm"}) {
         const QString side = path + QLatin1String(suffix);
         if (QFile::exists(side))
-            std::rename(QFile::encodeName(side).constData(),
-                        QFile::encodeName(m_folder.filePath(aside + QLatin1String(suffix))).constData());
+            QFile::rename(side, m_folder.filePath(aside + QLatin1String(suffix)));
     }
     report(tr("The file \"%1\" in the folder \"%2\" was not a journal of answers: it was kept as \"%3\" and a new "
               "journal was started.")
@@ -181,25 +168,21 @@ bool ProgressJournal::moveAside()
 
 ProgressJournal::Opened ProgressJournal::openFile(Need need)
 {
-    const QByteArray path = QFile::encodeName(filePath());
     if (!QFile::exists(filePath())) {
         if (need == Need::Read)
             return Opened::Empty;
         // Made here, not by SQLite, so that it is the owner's alone whatever the umask;
         // SQLite gives its journal files the same mode.
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST) {
-            reportFailure(errnoText(errno));
-            return Opened::Failed;
-        }
-        if (fd >= 0) {
-            const bool owned = ::fchmod(fd, 0600) == 0;
-            const int error = errno;
-            ::close(fd);
-            if (!owned) {
-                reportFailure(errnoText(error));
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QFile file(filePath());
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
+            if (!file.setPermissions(ownerOnly)) {
+                reportFailure(file.errorString());
                 return Opened::Failed;
             }
+        } else if (!QFile::exists(filePath())) {  // else another running copy has just made it
+            reportFailure(file.errorString());
+            return Opened::Failed;
         }
     }
 
