@@ -81,11 +81,13 @@ screenshot: build-tests
 	@cp $(BUILD)/screenshots/main-window.png packaging/screenshots/main-window.png
 
 # Measured, never asserted: reading speed of the data files up to 10 MB, how
-# long the start and the opening of a drill screen take, and how long a click on a
+# long the start and the opening of a drill screen take, what the journal of answers
+# adds to Check Answer and to opening the Progress screen, and how long a click on a
 # number takes to be heard, beside paplay started directly.
 bench: build-tests
 	@$(BUILD)/bench/tallybird_bench_reading
 	@$(BUILD)/bench/tallybird_bench_startup
+	@$(BUILD)/bench/tallybird_bench_progress
 	@bash bench/clicktosound.sh $(BUILD)/tallybird
 
 # How well a speech recogniser understands each speech engine's spoken numbers

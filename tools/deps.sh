@@ -7,6 +7,8 @@ set -euo pipefail
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  # The journal of answers: Qt SQL's SQLite driver, loaded as a plugin.
+  libqt6sql6-sqlite
   fonts-liberation2
   # The build's speech engine and the tool that trims its files; the build falls
   # back to espeak-ng only where flite cannot be installed.

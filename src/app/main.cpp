@@ -1,5 +1,6 @@
 #include "app/identity.h"
 #include "app/mainwindow.h"
+#include "app/progressexport.h"
 #include "app/screencatalog.h"
 #include "app/startrequest.h"
 #include "app/startup.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     const StartRequest early = readCommandLine(arguments);
     if (early.action == StartRequest::Action::Help || early.action == StartRequest::Action::Version)
         return answerCommandLine(early).value_or(0);
+    if (early.action == StartRequest::Action::ExportProgress)
+        return exportProgress(argc, argv, early.text);
     QApplication app(argc, argv);
     if (const auto status = answerCommandLine(readCommandLine(QCoreApplication::arguments())))
         return *status;

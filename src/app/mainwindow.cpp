@@ -23,6 +23,7 @@ constexpr MenuCommand kMainMenu[] = {
     {"mnuLearnNumber", "Learn Number", ScreenName::frmLearnNumber},
     {"mnuTestName", "Test Name", ScreenName::frmTestName},
     {"mnuTestNumber", "Test Number", ScreenName::frmTestNumber},
+    {"mnuProgress", "Progress", ScreenName::frmProgress},
     {"mnuAbout", "About", ScreenName::frmAbout},
     {"mnuExit", "Exit", nullptr},
 };

@@ -7,8 +7,10 @@
 #include "info/helpscreen.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
+#include "progress/progressjournal.h"
 #include "screens/drillscreen.h"
 #include "screens/picturestore.h"
+#include "screens/progressscreen.h"
 #include "sound/playsound.h"
 #include "sound/setupscreen.h"
 #include "ui/screenhost.h"
@@ -43,8 +45,10 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
         return ChildScreen{screen, ChildScreen::Frame::NoControls, true, {}};
     });
 
-    // One picture cache for every drill screen, living as long as the window that holds them.
+    // One picture cache for every drill screen, and the journal of their answers, each
+    // living as long as the window that holds them.
     auto* pictures = new PictureStore(module.folders.installFolder, &window);
+    auto* journal = new ProgressJournal(module.folders.dataFolder, ProgressJournal::kBusyTimeoutMs, &window);
     const DrillServices services{.drill = module.drill,
                                  .names = module.names,
                                  .colors = module.colors,
@@ -53,7 +57,8 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
                                  .platform = platform,
                                  .prompts = prompts,
                                  .host = window,
-                                 .pictures = *pictures};
+                                 .pictures = *pictures,
+                                 .journal = journal};
     const DrillScreen::HearHandler hear = [&sound = module.sound, folder = module.folders.installFolder, &platform,
                                            &prompts](const QString& numberLabelText) {
         playNumberLabel(numberLabelText, sound, folder, platform, prompts);
@@ -63,6 +68,11 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
             return ChildScreen{new DrillScreen(spec, services, hear), ChildScreen::Frame::NoControls, false, {}};
         });
     }
+    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &module, &prompts, journal, hear] {
+        auto* screen = new ProgressScreen(*journal, module.names, prompts, window,
+                                          [hear](int number) { hear(numberText(number)); });
+        return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}};
+    });
 
     registerInfoScreens(window, platform, prompts);
 }

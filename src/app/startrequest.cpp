@@ -11,6 +11,11 @@ StartRequest readCommandLine(const QStringList& arguments)
         QCoreApplication::translate("StartRequest", "Learn the numbers from 0 to 100 and their English names."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportProgress(
+        QStringLiteral("export-progress"),
+        QCoreApplication::translate("StartRequest", "Write what the learner knows to FILE, for the teacher, and end."),
+        QStringLiteral("FILE"));
+    parser.addOption(exportProgress);
 
     const QString name = QCoreApplication::applicationName();
     const auto refuse = [&name](const QString& problem) {
@@ -35,6 +40,12 @@ StartRequest readCommandLine(const QStringList& arguments)
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return refuse(
             QCoreApplication::translate("StartRequest", "Unexpected argument \"%1\".").arg(extra.constFirst()));
+    if (parser.isSet(exportProgress)) {
+        if (parser.value(exportProgress).isEmpty())
+            return refuse(
+                QCoreApplication::translate("StartRequest", "--export-progress needs the name of a file."));
+        return {StartRequest::Action::ExportProgress, parser.value(exportProgress)};
+    }
     return {};
 }
 
@@ -42,6 +53,7 @@ std::optional<int> answerCommandLine(const StartRequest& request)
 {
     switch (request.action) {
     case StartRequest::Action::Run:
+    case StartRequest::Action::ExportProgress:
         return std::nullopt;
     case StartRequest::Action::Help:
     case StartRequest::Action::Version:

@@ -7,9 +7,10 @@
 
 // What the command line asks of one start.
 struct StartRequest {
-    enum class Action { Run, Help, Version, Refuse };
+    enum class Action { Run, Help, Version, Refuse, ExportProgress };
     Action action = Action::Run;
-    // Help and Version: the text for standard output; Refuse: the message for standard error.
+    // Help and Version: the text for standard output; Refuse: the message for standard error;
+    // ExportProgress: the file to write, as given.
     QString text;
 };
 
@@ -18,5 +19,6 @@ struct StartRequest {
 [[nodiscard]] StartRequest readCommandLine(const QStringList& arguments);
 
 // Writes the request's text where it belongs and gives the exit status of a request
-// that ends the start: 0 for Help and Version, 2 for Refuse. Nothing for Run.
+// that ends the start: 0 for Help and Version, 2 for Refuse. Nothing for Run and
+// ExportProgress, which the caller carries out.
 [[nodiscard]] std::optional<int> answerCommandLine(const StartRequest& request);

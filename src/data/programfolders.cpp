@@ -29,7 +29,8 @@ QString danglingLink(const QDir& folder)
     }
 }
 
-// Makes the folder with its missing parents; empty on success, else why not.
+// Makes the folder with its missing parents; empty on success, else why not. A user's
+// answers and settings are their own: the folder made for them is theirs alone.
 QString makeFolder(const QDir& folder)
 {
     if (const QString link = danglingLink(folder); !link.isEmpty()) {
@@ -37,9 +38,11 @@ QString makeFolder(const QDir& folder)
                                            "\"%1\" is a link to a folder that does not exist (\"%2\").")
             .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(QFileInfo(link).symLinkTarget()));
     }
+    namespace fs = std::filesystem;
+    const fs::path path(QFile::encodeName(folder.absolutePath()).toStdString());
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder.absolutePath()).toStdString()),
-                                        error);
+    if (fs::create_directories(path, error))
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::replace, error);
     if (error)
         return QString::fromLocal8Bit(error.message());
     return {};

@@ -1,10 +1,11 @@
 #include "drill/drillsession.h"
 
 #include "drill/randomsource.h"
+#include "drill/weightedpick.h"
 
 DrillSession::DrillSession(DrillRules rules, DrillState& state, RandomSource& random, NumberNames names,
-                           std::span<const QString> colors)
-    : m_rules(rules), m_state(state), m_random(random), m_names(names), m_colors(colors)
+                           std::span<const QString> colors, AnswerJournal* journal)
+    : m_rules(rules), m_state(state), m_random(random), m_names(names), m_colors(colors), m_journal(journal)
 {
 }
 
@@ -29,10 +30,17 @@ void DrillSession::chooseRange(int bound)
 
 Question DrillSession::nextNumber(DrillOrder order, int screenBound)
 {
-    if (order == DrillOrder::InOrder)
+    if (order == DrillOrder::InOrder) {
         StepInOrder(m_state, screenBound);
-    else
-        PickRandomNumber(m_state, m_random);
+    } else {
+        const std::optional<Skill> skill = skillOf(m_rules.method);
+        const std::optional<NumberStates> states =
+            m_journal && skill ? m_journal->practiceStates(*skill) : std::nullopt;
+        if (states)
+            pickWeightedNumber(m_state, m_random, *states);
+        else
+            PickRandomNumber(m_state, m_random);
+    }
     const int n = m_state.currentNumber;
     m_askedNumber = n;
     return {n, {numberText(n), m_names[static_cast<std::size_t>(n)]}, methodSteps(m_rules.method), m_state.colorFile};
@@ -52,6 +60,8 @@ Verdict DrillSession::checkAnswer(const QString& typed)
         ++m_state.numWrong;
     UpdateScore(m_state);
     verdict.score = score();
+    if (m_journal && skillOf(m_rules.method))
+        m_journal->keep({m_rules.method, n, typed, verdict.right});
     return verdict;
 }
 

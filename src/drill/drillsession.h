@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drill/answerjournal.h"
 #include "drill/drillmethod.h"
 #include "drill/drillstate.h"
 
@@ -62,14 +63,17 @@ struct StartedOver {
 // step returns. The state, random source and tables outlive the session.
 class DrillSession {
 public:
+    // Each judged answer goes to the journal, when there is one; it also tells a mixed
+    // pick which numbers to bring back.
     DrillSession(DrillRules rules, DrillState& state, RandomSource& random, NumberNames names,
-                 std::span<const QString> colors);
+                 std::span<const QString> colors, AnswerJournal* journal = nullptr);
 
     // The shared state takes its start values; the labels show 0.
     [[nodiscard]] Opening open();
     // The range option with this bound became the selected one.
     void chooseRange(int bound);
-    // In order, the step follows the bound selected on the screen; a mixed pick the shared one.
+    // In order, the step follows the bound selected on the screen; a mixed pick the shared
+    // one, weighted by the journal's states when it asks for that.
     [[nodiscard]] Question nextNumber(DrillOrder order, int screenBound);
     // Right only when the typed text is the expected answer exactly. Judges the number
     // this session asked last when another screen's Start Over left none to judge.
@@ -84,5 +88,6 @@ private:
     RandomSource& m_random;
     NumberNames m_names;
     std::span<const QString> m_colors;
+    AnswerJournal* m_journal;
     int m_askedNumber = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <QTime>
 
-RandomSource::RandomSource(SecondsClock clock) : m_clock(std::move(clock)), m_engine(std::random_device{}()) {}
+RandomSource::RandomSource(SecondsClock clock) : RandomSource(std::move(clock), std::random_device{}()) {}
+
+RandomSource::RandomSource(SecondsClock clock, std::uint32_t seed) : m_clock(std::move(clock)), m_engine(seed) {}
 
 void RandomSource::reseedFromClock()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <random>
 
@@ -10,6 +11,8 @@ public:
     using SecondsClock = std::function<int()>;  // seconds of the time of day, 0..59
 
     explicit RandomSource(SecondsClock clock = systemSeconds);
+    // A fixed start, so that a test's picks are the same at every run.
+    RandomSource(SecondsClock clock, std::uint32_t seed);
 
     void reseedFromClock();
     // A value r with 0 <= r < 1.

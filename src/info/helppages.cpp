@@ -65,6 +65,14 @@ constexpr HelpLabel kTestNumber[] = {
      {1080, 2640, 8895, 735}},
 };
 
+constexpr HelpLabel kProgress[] = {
+    {"Label5", "Progress Help", {2160, 0, 2895, 495}, Face::Title},
+    {"Label1", "1. Each square is a number. Its colour and its mark say how well you know it.", {1080, 840, 8895, 735}},
+    {"Label2", "2. Click a square, or press Space, to hear the number.", {1080, 1800, 8895, 495}},
+    {"Label3", "3. Use Save for the teacher to write your answers to a file.", {1080, 2520, 8895, 495}},
+    {"Label4", "4. Check the box to practise the numbers you missed more often in Mixed.", {1080, 3240, 8895, 735}},
+};
+
 constexpr HelpPage kPages[] = {
     {ScreenName::frmhelp, "Help 1 -- General Information", true, {60, 345, 4680, 5370}, kGeneral},
     {ScreenName::frmHelp2, "Help Learn", false, {}, kLearn},
@@ -72,6 +80,7 @@ constexpr HelpPage kPages[] = {
     {ScreenName::frmHelp4, "Help Number", false, {}, kLearnNumber},
     {ScreenName::frmHelp5, "Help Test Name", false, {}, kTestName},
     {ScreenName::frmHelp6, "Help Test Number ", false, {}, kTestNumber},
+    {ScreenName::frmHelp7, "Help Progress", false, {}, kProgress},
 };
 }  // namespace
 

@@ -30,6 +30,6 @@ struct HelpPage {
     std::span<const HelpLabel> labels;
 };
 
-// The six help screens, the general one first.
+// The help screens, the general one first.
 [[nodiscard]] std::span<const HelpPage> helpPages();
 [[nodiscard]] const HelpPage* findHelpPage(const QString& name);

@@ -1,5 +1,6 @@
 #include "platform/qtprompts.h"
 
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,10 +12,10 @@ void QtPrompts::message(const QString& text, const QString& title)
     box.exec();
 }
 
-Prompts::Answer QtPrompts::question(const QString& text, const QString& title)
+namespace {
+int askQuestion(const QString& text, const QString& title, QMessageBox::StandardButtons buttons, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    m_parent);
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
     box.setAccessibleName(title);
     // The question mark is a picture of its own: a screen reader needs a word for it.
     const QList<QLabel*> labels = box.findChildren<QLabel*>();
@@ -22,7 +23,13 @@ Prompts::Answer QtPrompts::question(const QString& text, const QString& title)
         if (!label->pixmap().isNull())
             label->setAccessibleName(QStringLiteral("Question"));
     }
-    switch (box.exec()) {
+    return box.exec();
+}
+}  // namespace
+
+Prompts::Answer QtPrompts::question(const QString& text, const QString& title)
+{
+    switch (askQuestion(text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -42,4 +49,14 @@ QString QtPrompts::input(const QString& prompt, const QString& title)
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();
+}
+
+bool QtPrompts::confirm(const QString& text, const QString& title)
+{
+    return askQuestion(text, title, QMessageBox::Yes | QMessageBox::No, m_parent) == QMessageBox::Yes;
+}
+
+QString QtPrompts::saveFileName(const QString& title, const QString& suggestedPath, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(m_parent, title, suggestedPath, filter);
 }

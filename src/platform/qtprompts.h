@@ -13,6 +13,9 @@ public:
     void message(const QString& text, const QString& title) override;
     [[nodiscard]] Answer question(const QString& text, const QString& title) override;
     [[nodiscard]] QString input(const QString& prompt, const QString& title) override;
+    [[nodiscard]] bool confirm(const QString& text, const QString& title) override;
+    [[nodiscard]] QString saveFileName(const QString& title, const QString& suggestedPath,
+                                       const QString& filter) override;
 
 private:
     QWidget* m_parent;

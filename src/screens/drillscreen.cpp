@@ -59,7 +59,7 @@ DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& servi
     : QWidget(parent),
       m_spec(spec),
       m_session({spec.method, spec.hasCountingPanel, spec.resetsRangeOnStartOver}, services.drill, services.random,
-                services.names, services.colors),
+                services.names, services.colors, services.journal),
       m_names(services.names),
       m_colors(services.colors),
       m_dataFolder(services.dataFolder),

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+class AnswerJournal;
 class CountingPanel;
 class Platform;
 class PictureStore;
@@ -38,6 +39,8 @@ struct DrillServices {
     Prompts& prompts;
     ScreenHost& host;
     PictureStore& pictures;
+    // Where each judged answer goes; none: answers are judged and scored only.
+    AnswerJournal* journal = nullptr;
 };
 
 // One of the five drill screens, configured by its row of the family table. Its

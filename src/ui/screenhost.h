@@ -22,6 +22,8 @@ inline constexpr char frmHelp4[] = "frmHelp4";
 inline constexpr char frmHelp5[] = "frmHelp5";
 inline constexpr char frmHelp6[] = "frmHelp6";
 inline constexpr char frmAbout[] = "frmAbout";
+inline constexpr char frmProgress[] = "frmProgress";
+inline constexpr char frmHelp7[] = "frmHelp7";  // the Progress screen's help
 }  // namespace ScreenName
 
 // The main window as the screens see it: screens open and close one another by

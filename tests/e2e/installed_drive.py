@@ -127,10 +127,25 @@ class InstalledProgramTest(unittest.TestCase):
         self.assertEqual(player.wait_starts(2)[1:], [seven])
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", "Learn Name &  Number")
+
+        # A checked answer is kept in the user's own journal, which no other user may read.
+        program.press(program.find("menu item", "Test Name"))
+        test = program.find("frame", "Test Name")
+        program.press(program.find("push button", "Next Number", root=test))
+        program.find("label", "Number 1", root=test)
+        program.type_text(program.find("text", "Your answer", root=test), "one")
+        wait_until(lambda: program.read(program.find("text", "Your answer", root=test)) == "one", "the answer typed")
+        program.press(program.find("push button", "Check Answer", root=test))
+        program.find("text", "Correct answer", root=test)
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "Test Name")
         self.exit(program)
 
         self.assertEqual(len(server_player.starts()), 1, "the first player was started after the choice changed")
-        self.assertEqual(sorted(os.listdir(user_folder(home.path))), ["agree.dat", "numbers.dat", "version.dat"])
+        self.assertEqual(sorted(os.listdir(user_folder(home.path))),
+                         ["agree.dat", "numbers.dat", "progress.db", "version.dat"])
+        self.assertEqual(os.stat(home.data("progress.db")).st_mode & 0o777, 0o600)
+        self.assertEqual(os.stat(user_folder(home.path)).st_mode & 0o777, 0o700)
 
     def test_2_second_user(self):
         first = Home(os.environ["HOME"])

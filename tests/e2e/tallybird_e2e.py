@@ -553,8 +553,15 @@ class MainWindowTestCase(ProgramTestCase):
         self.before = self.folder.snapshot()
         self.program = self.start()
 
-    def exit_and_check_files(self, what_ran):
-        """Main menu Exit; the program ends well and every file of its folder holds what it held before."""
+    def exit_and_check_files(self, what_ran, added=()):
+        """Main menu Exit; the program ends well and every file of its folder holds what it held before.
+
+        The files named in `added` are new, and nothing else is.
+        """
         self.program.press(self.program.find("menu item", "Exit"))
         self.assertEqual(self.program.wait_exit(), 0)
-        self.assertEqual(self.folder.snapshot(), self.before, f"{what_ran} changed the program folder")
+        after = self.folder.snapshot()
+        self.assertEqual(sorted(name for name in after if name not in self.before), sorted(added),
+                         f"the files {what_ran} added to the program folder")
+        self.assertEqual({name: data for name, data in after.items() if name not in added}, self.before,
+                         f"{what_ran} changed the program folder")

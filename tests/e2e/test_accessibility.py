@@ -123,6 +123,22 @@ class EveryScreenWalkTest(ProgramTestCase):
         program.press(program.find("push button", "OK", root=about))
         program.gone("frame", "About Tallybird")
 
+        program.press(program.find("menu item", "Progress"))
+        progress = program.find("frame", "Progress")
+        # One answered right on each of Learn Name and Test Name.
+        names = program.find("panel", "Names", root=progress)
+        program.find("push button", "1, one: learning, 2 of 2 right", root=names)
+        self.look("Progress")
+        program.press(program.find("push button", "Forget my answers…", root=progress))
+        self.answer_box("alert", "Tallybird", "Forget every answer", "No")
+        program.press(program.find("menu item", "Help"))
+        program.find("frame", "Help Progress")
+        self.look("the help of Progress")
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "Help Progress")
+        program.press(program.find("menu item", "Exit"))
+        program.gone("frame", "Progress")
+
         program.press(program.find("menu item", "Exit"))
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(self.unnamed, {}, "controls without an accessible name, by where they showed")

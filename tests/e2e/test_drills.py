@@ -1,6 +1,7 @@
 """The five drill screens: a round on each, with right and wrong answers, and the counting panel.
 
-The drills write nothing: the Learn Name screen rewrites the installed name file with the same names.
+The drills change no file: the Learn Name screen rewrites the installed name file with the same names. A checked
+answer is kept in the journal of answers, progress.db, made beside them.
 """
 
 import re
@@ -116,7 +117,7 @@ class AnswerScreensTest(DrillTestCase):
         program.press(program.find("menu item", "Exit"))
         program.gone("frame", kind.menu)
         program.find("menu item", "Learn Name")  # the main menu is back
-        self.exit_and_check_files("a drill")
+        self.exit_and_check_files("a drill", added=["progress.db"])
 
     def test_learn_name(self):
         self.run_round("frmLearnName")

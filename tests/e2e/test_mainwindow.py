@@ -5,7 +5,7 @@ import unittest
 from tallybird_e2e import ProgramTestCase
 
 MAIN_MENU = ["Help", "SetUp", "Learn Name and Number", "Learn Name", "Learn Number", "Test Name",
-             "Test Number", "About", "Exit"]
+             "Test Number", "Progress", "About", "Exit"]
 
 
 class MainWindowTest(ProgramTestCase):
@@ -13,7 +13,7 @@ class MainWindowTest(ProgramTestCase):
         super().setUp()
         self.accept_agreement_beforehand()
 
-    def test_the_menu_bar_holds_the_nine_commands_in_order(self):
+    def test_the_menu_bar_holds_the_ten_commands_in_order(self):
         program = self.start()
         program.find("menu item", "Exit")
         bar = program.find("menu bar", "")

@@ -8,11 +8,12 @@
 #include <functional>
 
 // Records every prompt and answers from a script; an unscripted question is
-// answered Cancel and an unscripted input box is cancelled.
+// answered Cancel (a Yes/No question No), and an unscripted input box or file
+// dialog is cancelled. A file dialog takes its answer from the input script.
 class FakePrompts final : public Prompts {
 public:
     struct Shown {
-        enum class Kind { Message, Question, Input } kind;
+        enum class Kind { Message, Question, Input, Confirm, SaveFile } kind;
         QString text;
         QString title;
     };
@@ -31,6 +32,17 @@ public:
     QString input(const QString& prompt, const QString& title) override
     {
         shown.append({Shown::Kind::Input, prompt, title});
+        return inputs.isEmpty() ? QString() : inputs.dequeue();
+    }
+
+    bool confirm(const QString& text, const QString& title) override
+    {
+        shown.append({Shown::Kind::Confirm, text, title});
+        return !answers.isEmpty() && answers.dequeue() == Answer::Yes;
+    }
+    QString saveFileName(const QString& title, const QString& suggestedPath, const QString&) override
+    {
+        shown.append({Shown::Kind::SaveFile, suggestedPath, title});
         return inputs.isEmpty() ? QString() : inputs.dequeue();
     }
 

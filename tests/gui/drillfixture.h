@@ -5,8 +5,10 @@
 #include "data/module1.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
+#include "progress/progressjournal.h"
 #include "screens/drillscreen.h"
 #include "screens/picturestore.h"
+#include "screens/progressscreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,13 +19,17 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 // A main window holding the five drill screens on a temporary program folder, with
 // an empty temporary working folder, fake platform and prompts, and a hear handler
-// that records what it is given.
+// that records what it is given. With a journal folder, the answers go to a real
+// journal there, and the window holds the Progress screen too.
 struct DrillFixture {
-    DrillFixture() : module(QDir(programFolder.path()))
+    explicit DrillFixture(const std::optional<QDir>& journalFolder = std::nullopt) : module(QDir(programFolder.path()))
     {
+        if (journalFolder)
+            journal = std::make_unique<ProgressJournal>(*journalFolder);
         QDir::setCurrent(workingFolder.path());
         const QStringList names = builtinNames();
         for (int n = 0; n < kNameCount; ++n)
@@ -41,11 +47,21 @@ struct DrillFixture {
                                      .platform = platform,
                                      .prompts = prompts,
                                      .host = window,
-                                     .pictures = *store};
+                                     .pictures = *store,
+                                     .journal = journal.get()};
         for (const DrillScreenSpec& spec : drillScreenSpecs()) {
             window.registerScreen(QLatin1String(spec.name), [this, &spec, services] {
                 auto hear = [this](const QString& text) { heard.append(text); };
                 return ChildScreen{new DrillScreen(spec, services, hear), ChildScreen::Frame::NoControls, false, {}};
+            });
+        }
+        if (journal) {
+            window.registerScreen(QLatin1String(ScreenName::frmProgress), [this] {
+                auto hear = [this](int number) { heard.append(numberText(number)); };
+                return ChildScreen{new ProgressScreen(*journal, module.names, prompts, window, hear),
+                                   ChildScreen::Frame::NoControls,
+                                   false,
+                                   {}};
             });
         }
         window.resize(1200, 900);
@@ -80,6 +96,7 @@ struct DrillFixture {
     Module1 module;
     FakePlatform platform;
     FakePrompts prompts;
+    std::unique_ptr<ProgressJournal> journal;  // outlives the screens that write to it
     MainWindow window;
     PictureStore* store = nullptr;
     QStringList heard;

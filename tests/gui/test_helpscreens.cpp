@@ -48,6 +48,9 @@ void TestHelpScreens::helpScreens_data()
     QTest::newRow("Test Number") << "frmHelp6"
                                  << "Help Test Number "
                                  << "Test Number Help" << 3 << false;
+    QTest::newRow("Progress") << "frmHelp7"
+                              << "Help Progress"
+                              << "Progress Help" << 4 << false;
 }
 
 void TestHelpScreens::helpScreens()

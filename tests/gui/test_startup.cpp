@@ -63,7 +63,7 @@ private slots:
     void badStartupFiles_data();
     void badStartupFiles();
     void sharedStateAfterStart();
-    void mainMenuHasNineCommandsInOrder();
+    void mainMenuHasTenCommandsInOrder();
     void childMenuReplacesMainMenuWhileActive();
     void maximisedChildCaptionJoinsTheTitle();
     void openScreenIsNeverOpenedTwice();
@@ -305,7 +305,7 @@ void TestStartup::sharedStateAfterStart()
     QCOMPARE(welcome->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Tallybird"));
 }
 
-void TestStartup::mainMenuHasNineCommandsInOrder()
+void TestStartup::mainMenuHasTenCommandsInOrder()
 {
     MainWindow window;
     QStringList names;
@@ -316,9 +316,9 @@ void TestStartup::mainMenuHasNineCommandsInOrder()
         QVERIFY(!action->menu());  // no sub-items
     }
     QCOMPARE(names, (QStringList{"mnuHelp", "mnuSetUp", "mnuLearn", "mnuLearnName", "mnuLearnNumber", "mnuTestName",
-                                 "mnuTestNumber", "mnuAbout", "mnuExit"}));
+                                 "mnuTestNumber", "mnuProgress", "mnuAbout", "mnuExit"}));
     QCOMPARE(captions, (QStringList{"Help", "SetUp", "Learn Name and Number", "Learn Name", "Learn Number", "Test Name",
-                                    "Test Number", "About", "Exit"}));
+                                    "Test Number", "Progress", "About", "Exit"}));
 }
 
 namespace {
@@ -359,13 +359,13 @@ void TestStartup::childMenuReplacesMainMenuWhileActive()
     QVERIFY(window.openOrActivate("frmTest"));
     QTRY_COMPARE(menuCaptions(window), (QStringList{"Help", "Exit"}));
     window.openOrActivate("frmPlain");
-    QTRY_COMPARE(menuCaptions(window).size(), 9);
+    QTRY_COMPARE(menuCaptions(window).size(), 10);
     window.openOrActivate("frmTest");
     QTRY_COMPARE(menuCaptions(window), (QStringList{"Help", "Exit"}));
     window.closeScreen("frmTest");
-    QTRY_COMPARE(menuCaptions(window).size(), 9);
+    QTRY_COMPARE(menuCaptions(window).size(), 10);
     window.closeScreen("frmPlain");
-    QTRY_COMPARE(menuCaptions(window).size(), 9);
+    QTRY_COMPARE(menuCaptions(window).size(), 10);
     QTRY_COMPARE(window.mdiArea()->subWindowList().size(), 0);
 }
 

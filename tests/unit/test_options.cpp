@@ -32,6 +32,9 @@ void TestOptions::answers_data()
         << QStringLiteral("tallybird: Unknown option 'loud'.");
     QTest::newRow("an argument") << QStringList{QStringLiteral("numbers.dat")} << 2 << QString()
                                  << QStringLiteral("tallybird: Unexpected argument \"numbers.dat\".");
+    QTest::newRow("--export-progress without its file")
+        << QStringList{QStringLiteral("--export-progress=")} << 2 << QString()
+        << QStringLiteral("tallybird: --export-progress needs the name of a file.");
     QTest::newRow("the toolkit's own option, then an unknown one")
         << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--loud")} << 2
         << QString() << QStringLiteral("tallybird: Unknown option 'loud'.");

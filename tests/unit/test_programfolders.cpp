@@ -125,6 +125,10 @@ private slots:
             QVERIFY2(!error, qPrintable(error ? error->problem : QString()));
             QCOMPARE(readFileBytes(tree.user().filePath(name)), installation.value(name));
         }
+        // The folder made for the user is theirs alone, whatever the umask.
+        QCOMPARE(QFileInfo(tree.user().path()).permissions() &
+                     ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(writeFileBytes(tree.user().filePath(QStringLiteral("agree.dat")), "yes\r\n"));
         QVERIFY(!takeFirstCopy(folders, QStringLiteral("agree.dat")));
 

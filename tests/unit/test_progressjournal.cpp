@@ -1,0 +1,463 @@
+// The journal of answers against real SQLite files in temporary folders: the state
+// rule, a restart, the owner-only files, the teacher's file, the files it cannot use,
+// two running copies and a copy killed while writing.
+#include "data/builtins.h"
+#include "progress/progressjournal.h"
+#include "support/scratchmount.h"
+#include "support/skiporfail.h"
+#include "support/testfiles.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+std::array<QString, kHighestNumber + 1> builtinNameArray()
+{
+    const QStringList builtin = builtinNames();
+    std::array<QString, kHighestNumber + 1> names;
+    for (int n = 0; n <= kHighestNumber; ++n)
+        names[static_cast<std::size_t>(n)] = builtin[n];
+    return names;
+}
+
+JudgedAnswer nameAnswer(int number, bool right)
+{
+    return {DrillMethod::TestingNames, number, right ? QStringLiteral("right") : QStringLiteral("wrong"), right};
+}
+
+int permissionsOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// A connection of the test's own to a database file, apart from the journal's.
+class Peek {
+public:
+    explicit Peek(const QString& path) : m_name(QStringLiteral("peek-%1").arg(reinterpret_cast<quintptr>(this)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~Peek() { QSqlDatabase::removeDatabase(m_name); }
+    QVariant value(const QString& sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    }
+    bool exec(const QString& sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        return query.exec(sql);
+    }
+
+private:
+    QString m_name;
+};
+
+// Standard error, caught in a file while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : m_saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        m_file.open();
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QString text()
+    {
+        restore();
+        return QString::fromUtf8(readFileBytes(m_file.fileName()));
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    int m_saved;
+    QTemporaryFile m_file;
+};
+
+// The writer the two-copies and killed-copy tests start: this very program, run with
+// "--write FOLDER COUNT"; it keeps COUNT answers (forever when 0), printing how many
+// it has kept after each one.
+int runWriter(const QString& folder, int count)
+{
+    ProgressJournal journal{QDir(folder), 10000};
+    for (int i = 0; count == 0 || i < count; ++i) {
+        journal.keep(nameAnswer(i % 101, i % 3 != 0));
+        if (!journal.problem().isEmpty())
+            return 1;
+        std::printf("%d\n", i + 1);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+}  // namespace
+
+class TestProgressJournal : public QObject {
+    Q_OBJECT
+private slots:
+    void stateRule_data();
+    void stateRule();
+    void nothingIsWrittenBeforeTheFirstAnswer();
+    void keptAcrossARestartInOwnerOnlyFiles();
+    void teachersFile();
+    void teachersFileThatCannotBeWritten();
+    void forgetAndSetting();
+    void notADatabaseIsMovedAside();
+    void newerSchemaIsLeftAlone();
+    void faultyFolder_data();
+    void faultyFolder();
+    void lockHeldPastTheTimeout();
+    void twoCopiesLoseNoAnswer();
+    void killedWhileWritingKeepsEveryEarlierRow();
+};
+
+void TestProgressJournal::stateRule_data()
+{
+    QTest::addColumn<QString>("answers");  // oldest first: R right, W wrong
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("rightInRow");
+    QTest::newRow("never asked") << "" << int(NumberState::NotAsked) << 0;
+    QTest::newRow("one wrong") << "W" << int(NumberState::Missed) << 0;
+    QTest::newRow("one right") << "R" << int(NumberState::Learning) << 1;
+    QTest::newRow("two right") << "RR" << int(NumberState::Learning) << 2;
+    QTest::newRow("three right") << "RRR" << int(NumberState::Known) << 3;
+    QTest::newRow("known, then wrong") << "RRRRW" << int(NumberState::Missed) << 0;
+    QTest::newRow("wrong, then three right") << "WRRR" << int(NumberState::Known) << 3;
+    QTest::newRow("right in between wrong") << "RRWRR" << int(NumberState::Learning) << 2;
+    QTest::newRow("three right, not in a row") << "RWRWR" << int(NumberState::Learning) << 1;
+}
+
+void TestProgressJournal::stateRule()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, state);
+    QFETCH(int, rightInRow);
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    for (QChar answer : answers) {
+        journal.keep(nameAnswer(7, answer == QLatin1Char('R')));
+        // Answers on other numbers and on the other skill belong to other records.
+        journal.keep(nameAnswer(8, answer != QLatin1Char('R')));
+        journal.keep({DrillMethod::TestingNumbers, 7, QStringLiteral("7"), answer != QLatin1Char('R')});
+    }
+    const std::optional<SkillRecord> record = journal.record(Skill::Name);
+    QVERIFY(record);
+    const NumberRecord& seven = (*record)[7];
+    QCOMPARE(int(numberState(seven)), state);
+    QCOMPARE(seven.rightInRow, rightInRow);
+    QCOMPARE(seven.asked, int(answers.size()));
+    QCOMPARE(seven.right, int(answers.count(QLatin1Char('R'))));
+    QCOMPARE(seven.lastAnswer.isValid(), !answers.isEmpty());
+    QVERIFY(journal.problem().isEmpty());
+}
+
+void TestProgressJournal::nothingIsWrittenBeforeTheFirstAnswer()
+{
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    const std::optional<SkillRecord> record = journal.record(Skill::Number);
+    QVERIFY(record);
+    QCOMPARE(int(numberState((*record)[0])), int(NumberState::NotAsked));
+    QVERIFY(!journal.bringsMissedBack());
+    QVERIFY(!journal.practiceStates(Skill::Name));
+    QVERIFY(journal.forget());
+    journal.keep({DrillMethod::Learning, 3, QString(), true});  // Learn Name and Number asks nothing
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestProgressJournal::keptAcrossARestartInOwnerOnlyFiles()
+{
+    QTemporaryDir folder;
+    const mode_t umaskBefore = ::umask(0);  // the widest umask: every file would be world-writable
+    {
+        ProgressJournal journal{QDir(folder.path())};
+        journal.keep(nameAnswer(12, false));
+        journal.keep(nameAnswer(77, true));
+        journal.keep({DrillMethod::LearningNumbers, 77, QStringLiteral("77"), true});
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(files, (QStringList{"progress.db", "progress.db-shm", "progress.db-wal"}));
+        for (const QString& file : files)
+            QCOMPARE(permissionsOf(folder.filePath(file)), 0600);
+    }
+    ::umask(umaskBefore);
+    // Closed, the journal leaves its one file.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"progress.db"});
+
+    ProgressJournal again{QDir(folder.path())};
+    const std::optional<SkillRecord> names = again.record(Skill::Name);
+    const std::optional<SkillRecord> numbers = again.record(Skill::Number);
+    QVERIFY(names && numbers);
+    QCOMPARE(int(numberState((*names)[12])), int(NumberState::Missed));
+    QCOMPARE(int(numberState((*names)[77])), int(NumberState::Learning));
+    QCOMPARE((*numbers)[77].asked, 1);
+    QCOMPARE((*numbers)[12].asked, 0);
+
+    Peek peek(folder.filePath(kProgressFile));
+    QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    QCOMPARE(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    QCOMPARE(peek.value(QStringLiteral("SELECT typed || '|' || screen || '|' || \"right\" FROM answers WHERE id = 3"))
+                 .toString(),
+             QStringLiteral("77|learn-number|1"));
+    const QDateTime at = QDateTime::fromString(
+        peek.value(QStringLiteral("SELECT at_utc FROM answers WHERE id = 1")).toString(), Qt::ISODateWithMs);
+    QVERIFY(at.isValid());
+    QCOMPARE(at.timeSpec(), Qt::UTC);
+    QVERIFY(qAbs(at.secsTo(QDateTime::currentDateTimeUtc())) < 600);
+}
+
+void TestProgressJournal::teachersFile()
+{
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    for (bool right : {true, true, true})
+        journal.keep(nameAnswer(77, right));
+    journal.keep({DrillMethod::LearningNumbers, 12, QStringLiteral("21"), false});
+    const auto names = builtinNameArray();
+    const QString path = folder.filePath(QStringLiteral("class 3, spring.csv"));
+    QCOMPARE(journal.exportCsv(path, names), std::nullopt);
+
+    const QStringList lines = QString::fromUtf8(readFileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 202);
+    QCOMPARE(lines[0], QStringLiteral("number,name,skill,asked,right,wrong,last_answer,state"));
+    QCOMPARE(lines[1], QStringLiteral("0,zero,name,0,0,0,,not asked yet"));
+    QCOMPARE(lines[2], QStringLiteral("0,zero,number,0,0,0,,not asked yet"));
+    QCOMPARE(lines[202], QStringLiteral("100,one hundred,number,0,0,0,,not asked yet"));
+    const QStringList seventySeven = lines[1 + 2 * 77].split(QLatin1Char(','));
+    QCOMPARE(seventySeven.size(), 8);
+    QCOMPARE(seventySeven.mid(0, 6), (QStringList{"77", "seventy-seven", "name", "3", "3", "0"}));
+    QCOMPARE(seventySeven[7], QStringLiteral("known"));
+    const QDateTime last = QDateTime::fromString(seventySeven[6], Qt::ISODate);
+    QVERIFY2(last.isValid() && seventySeven[6].endsWith(QLatin1Char('Z')), qPrintable(seventySeven[6]));
+    QVERIFY(lines[2 + 2 * 12].startsWith(QStringLiteral("12,twelve,number,1,0,1,")));
+    QVERIFY(lines[2 + 2 * 12].endsWith(QStringLiteral(",missed")));
+}
+
+void TestProgressJournal::teachersFileThatCannotBeWritten()
+{
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    journal.keep(nameAnswer(1, true));
+    const auto names = builtinNameArray();
+    // The file's folder does not exist: nothing is written, and the reason is given.
+    const QString path = folder.filePath(QStringLiteral("missing/progress.csv"));
+    const std::optional<QString> error = journal.exportCsv(path, names);
+    QVERIFY(error && !error->isEmpty());
+    QVERIFY(!QFile::exists(path));
+    // An earlier file stays whole when the new one cannot be finished.
+    const QString earlier = folder.filePath(QStringLiteral("earlier.csv"));
+    QVERIFY(writeFileBytes(earlier, "earlier\n"));
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool rootWritesAnyway = ::geteuid() == 0;
+    const std::optional<QString> refused = journal.exportCsv(earlier, names);
+    QVERIFY(
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    if (!rootWritesAnyway) {
+        QVERIFY(refused);
+        QCOMPARE(readFileBytes(earlier), QByteArray("earlier\n"));
+    }
+}
+
+void TestProgressJournal::forgetAndSetting()
+{
+    QTemporaryDir folder;
+    {
+        ProgressJournal journal{QDir(folder.path())};
+        journal.keep(nameAnswer(5, false));
+        QVERIFY(!journal.practiceStates(Skill::Name));
+        QVERIFY(journal.setBringsMissedBack(true));
+    }
+    ProgressJournal journal{QDir(folder.path())};
+    QVERIFY(journal.bringsMissedBack());
+    const std::optional<NumberStates> states = journal.practiceStates(Skill::Name);
+    QVERIFY(states);
+    QCOMPARE(int((*states)[5]), int(NumberState::Missed));
+    QCOMPARE(int((*states)[6]), int(NumberState::NotAsked));
+
+    QSignalSpy changed(&journal, &ProgressJournal::changed);
+    QVERIFY(journal.forget());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(journal.record(Skill::Name)->at(5).asked, 0);
+    QVERIFY(journal.bringsMissedBack());  // forgetting the answers keeps the setting
+    QVERIFY(journal.setBringsMissedBack(false));
+    QVERIFY(!journal.practiceStates(Skill::Name));
+}
+
+void TestProgressJournal::notADatabaseIsMovedAside()
+{
+    QTemporaryDir folder;
+    const QByteArray notes = "my own notes, not a database\n";
+    QVERIFY(writeFileBytes(folder.filePath(kProgressFile), notes));
+    ProgressJournal journal{QDir(folder.path())};
+    journal.keep(nameAnswer(4, true));
+
+    const QStringList aside =
+        QDir(folder.path()).entryList({QStringLiteral("progress.db.not-a-database-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readFileBytes(folder.filePath(aside[0])), notes);
+    QVERIFY2(journal.problem().contains(aside[0]) && journal.problem().contains(QDir(folder.path()).absolutePath()),
+             qPrintable(journal.problem()));
+    // The new journal holds the answer that found the old file.
+    QCOMPARE(journal.record(Skill::Name)->at(4).asked, 1);
+}
+
+void TestProgressJournal::newerSchemaIsLeftAlone()
+{
+    QTemporaryDir folder;
+    {
+        Peek newer(folder.filePath(kProgressFile));
+        QVERIFY(newer.exec(QStringLiteral("CREATE TABLE answers(id INTEGER PRIMARY KEY, what BLOB)")));
+        QVERIFY(newer.exec(QStringLiteral("PRAGMA user_version=7")));
+    }
+    const QByteArray before = readFileBytes(folder.filePath(kProgressFile));
+    ProgressJournal journal{QDir(folder.path())};
+    journal.keep(nameAnswer(4, true));
+    QVERIFY2(journal.problem().contains(QStringLiteral("newer")) && journal.problem().contains(kProgressFile),
+             qPrintable(journal.problem()));
+    QVERIFY(!journal.record(Skill::Name));
+    QVERIFY(!journal.setBringsMissedBack(true));
+    QCOMPARE(readFileBytes(folder.filePath(kProgressFile)), before);
+}
+
+void TestProgressJournal::faultyFolder_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only") << false << "Read-only file system";
+    QTest::newRow("full") << true << "full";
+}
+
+void TestProgressJournal::faultyFolder()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, reason);
+    ScratchMount mount;
+    if (!mount.error().isEmpty())
+        SKIP_OR_FAIL_UNDER_CI(qPrintable(mount.error()));
+    // A full disk finds answers kept before; a read-only medium never had one.
+    ProgressJournal journal{mount.dir()};
+    if (full) {
+        journal.keep(nameAnswer(9, false));
+        QVERIFY(journal.problem().isEmpty());
+    }
+    QString fault = full ? mount.fillUp() : mount.makeReadOnly();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    // Enough answers to need a new page of the file.
+    for (int i = 0; i < 200; ++i)
+        journal.keep({DrillMethod::TestingNames, 9, QString(200, QLatin1Char('x')), true});
+    const QString problem = journal.problem();
+    QVERIFY2(problem.contains(kProgressFile) && problem.contains(mount.dir().absolutePath()) &&
+                 problem.contains(reason, Qt::CaseInsensitive),
+             qPrintable(problem));
+    if (!full) {
+        QCOMPARE(mount.dir().entryList(QDir::Files | QDir::Hidden), QStringList());
+        return;
+    }
+    // What was kept before stays kept.
+    ProgressJournal reader{mount.dir()};
+    const std::optional<SkillRecord> record = reader.record(Skill::Name);
+    QVERIFY(record);
+    QVERIFY((*record)[9].asked >= 1);
+    QCOMPARE((*record)[9].right, (*record)[9].asked - 1);
+}
+
+void TestProgressJournal::lockHeldPastTheTimeout()
+{
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path()), 100};
+    journal.keep(nameAnswer(1, true));
+    {
+        Peek other(folder.filePath(kProgressFile));
+        QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(other.exec(QStringLiteral("DELETE FROM settings")));
+        StderrCapture stderrText;
+        journal.keep(nameAnswer(2, true));
+        journal.keep(nameAnswer(2, false));
+        QVERIFY2(journal.problem().contains(QStringLiteral("locked")), qPrintable(journal.problem()));
+        // Said once on standard error, however often it happens.
+        QCOMPARE(stderrText.text(), QStringLiteral("Tallybird: ") + journal.problem() + QLatin1Char('\n'));
+        QVERIFY(other.exec(QStringLiteral("COMMIT")));
+    }
+    // Once the other copy lets go, answers are kept again and the line goes.
+    journal.keep(nameAnswer(3, true));
+    QVERIFY(journal.problem().isEmpty());
+    QCOMPARE(journal.record(Skill::Name)->at(3).asked, 1);
+    QCOMPARE(journal.record(Skill::Name)->at(2).asked, 0);
+}
+
+void TestProgressJournal::twoCopiesLoseNoAnswer()
+{
+    QTemporaryDir folder;
+    QProcess first;
+    QProcess second;
+    for (QProcess* copy : {&first, &second}) {
+        copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write"), folder.path(), "1000"});
+    }
+    for (QProcess* copy : {&first, &second}) {
+        QVERIFY(copy->waitForFinished(120000));
+        QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy->exitCode(), 0);
+    }
+    Peek peek(folder.filePath(kProgressFile));
+    QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt(), 2000);
+    QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+void TestProgressJournal::killedWhileWritingKeepsEveryEarlierRow()
+{
+    QTemporaryDir folder;
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write"), folder.path(), "0"});
+    QVERIFY(writer.waitForStarted());
+    int reported = 0;
+    while (reported < 300 && writer.waitForReadyRead(30000)) {
+        while (writer.canReadLine())
+            reported = writer.readLine().trimmed().toInt();
+    }
+    QVERIFY2(reported >= 300, "the writer stopped early");
+    ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+    Peek peek(folder.filePath(kProgressFile));
+    QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    // Every answer the writer reported kept is there, in order, with no gap.
+    const int rows = peek.value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt();
+    QVERIFY2(rows >= reported, qPrintable(QStringLiteral("%1 rows, %2 reported").arg(rows).arg(reported)));
+    QCOMPARE(peek.value(QStringLiteral("SELECT MAX(id) FROM answers")).toInt(), rows);
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--write") == 0)
+        return runWriter(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    TestProgressJournal test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_progressjournal.moc"
