@@ -1,3 +1,4 @@
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/screencatalog.h"
 #include "app/startup.h"
@@ -8,6 +9,7 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
@@ -18,6 +20,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tallybird"));
     QApplication::setApplicationVersion(versionNumber());
     registerFontSubstitutes();
+    // Everything a person reads follows the desktop's language; the numbers stay English.
+    const QString language = chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages());
+    if (!language.isEmpty() && !installTranslations(language, &app))
+        qWarning("Tallybird: the translation \"%s\" could not be loaded; the texts stay English",
+                 qUtf8Printable(language));
 
     const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     Module1 module{findProgramFolders(QDir(QCoreApplication::applicationDirPath()), userFolder)};

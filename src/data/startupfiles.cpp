@@ -4,9 +4,11 @@
 #include "data/fields.h"
 #include "data/module1.h"
 
+#include <QCoreApplication>
+
 QString startupFailureMessage(const FileError& error)
 {
-    return QStringLiteral("Tallybird cannot start because of the file %1.\n\n%2")
+    return QCoreApplication::translate("FileError", "Tallybird cannot start because of the file %1.\n\n%2")
         .arg(fileInFolder(error), error.problem);
 }
 

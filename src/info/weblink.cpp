@@ -21,7 +21,7 @@ public:
         case QAccessible::Name:
             return link()->accessibleName().isEmpty() ? address : link()->accessibleName();
         case QAccessible::Description:
-            return QStringLiteral("Opens %1 in the web browser").arg(address);
+            return LinkLabel::tr("Opens %1 in the web browser").arg(address);
         case QAccessible::Value:
             return address;
         default:

@@ -1,5 +1,6 @@
 #include "platform/qtprompts.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,7 +21,7 @@ Prompts::Answer QtPrompts::question(const QString& text, const QString& title)
     const QList<QLabel*> labels = box.findChildren<QLabel*>();
     for (QLabel* label : labels) {
         if (!label->pixmap().isNull())
-            label->setAccessibleName(QStringLiteral("Question"));
+            label->setAccessibleName(QCoreApplication::translate("Prompts", "Question"));
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

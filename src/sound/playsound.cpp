@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "ui/appinfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 bool isNoPlayer(const QString& playerPath)
@@ -29,7 +30,7 @@ void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const Q
     const bool started = !command.program.isEmpty() &&
                          platform.startDetached(command.program, command.arguments, Platform::WindowStyle::Hidden);
     if (!started)
-        prompts.message(kPlayerFailureMessage, kAppTitle);
+        prompts.message(QCoreApplication::translate("PlaySound", kPlayerFailureText), kAppTitle);
 }
 
 void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& installFolder,
