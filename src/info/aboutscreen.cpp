@@ -71,6 +71,7 @@ AboutScreen::AboutScreen(ScreenHost& host, Platform& platform, Prompts& prompts,
     connect(sysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(m_platform, m_prompts); });
     connect(link, &LinkLabel::clicked, this, [this, link] { OpenWebLink(m_platform, link->text()); });
     setTabOrder(m_ok, sysInfo);
+    setTabOrder(sysInfo, link);
     m_ok->setFocus();
 
     // The load step.
