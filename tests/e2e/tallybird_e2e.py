@@ -259,6 +259,10 @@ def accessibility_report(pid):
     return "\n".join(lines)
 
 
+# The tests read the program's English texts unless they choose a language themselves.
+ENGLISH = {"LANGUAGE": "en"}
+
+
 class Program:
     """One run of the executable, reached through its accessibility tree.
 
@@ -275,7 +279,7 @@ class Program:
         self._stderr = tempfile.NamedTemporaryFile(prefix="tallybird-stderr-", suffix=".txt", delete=False)
         self.process = subprocess.Popen([executable], cwd=folder.path, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=self._stderr,
-                                        env={**os.environ, **(environment or {})})
+                                        env={**os.environ, **ENGLISH, **(environment or {})})
         try:
             self.app = wait_until(self._find_application, "the program in the accessibility tree",
                                   explain=self._absence_report)
