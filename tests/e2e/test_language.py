@@ -7,7 +7,8 @@ import re
 import subprocess
 import unittest
 
-from tallybird_e2e import ProgramTestCase, extents, is_showing, wait_until
+from gi.repository import GLib
+from tallybird_e2e import EveryScreenWalk, extents, is_showing, wait_until
 
 # The English texts of every screen, as the English program shows them.
 ENGLISH_TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gui", "english_texts.txt")
@@ -17,14 +18,24 @@ KEPT = {"Tallybird", "Quillmoor Software", "OK", "Version 2.0", "Version 2.0.0",
         "98/2000 (Windows Media Player)", "95 (Windows Media Player)", "Music Match Juke Box", "Quillmoor",
         "12 Larkspur Row", "Fernby", "555-0147"}
 
-DRILLS = [  # main menu command, window caption, what the answer box asks for the first number
-    ("Zahlwörter und Zahlen lernen", "Zahlwörter und Zahlen lernen", None),
-    ("Zahlwörter lernen", "Zahlwörter lernen", "one"),
-    ("Zahlen lernen", "Zahlen lernen", "1"),
-    ("Zahlwörter testen", "Zahlwörter testen", "one"),
-    ("Zahlen testen", "Zahlen testen", "1"),
-]
-LOCATION_TITLE = "Name und Ort des Abspielprogramms"
+GERMAN_NAMES = {
+    "drills": [
+        ("Zahlwörter und Zahlen lernen", "Zahlwörter und Zahlen lernen", None),
+        ("Zahlwörter lernen", "Zahlwörter lernen", "one"),
+        ("Zahlen lernen", "Zahlen lernen", "1"),
+        ("Zahlwörter testen", "Zahlwörter testen", "one"),
+        ("Zahlen testen", "Zahlen testen", "1"),
+    ],
+    "Next Number": "Weiter", "Counting object 1": "Zählbild 1", "Your answer": "Deine Antwort",
+    "Check Answer": "Prüfen", "Correct answer": "Richtige Antwort", "Help": "Hilfe", "Exit": "Beenden",
+    "general help": "Hilfe 1 -- Allgemeines", "SetUp": "Einstellungen",
+    "location title": "Name und Ort des Abspielprogramms", "location prompt": "Gib bitte Namen und Ort",
+    "Cancel": "Abbrechen", "Sound Off": "Ton aus", "The Sound is Off": "Der Ton ist aus", "OK": "OK",
+    "Sound Test": "Ton testen", "player failure": "Prüfe in den Einstellungen",
+    "Did you hear sound?": "Hast du etwas gehört?", "No": "Nein", "About": "Über Tallybird",
+    "about title": "Über Tallybird", "System Info...": "Systeminfo...",
+    "unavailable": "Die Systeminformationen sind gerade nicht verfügbar",
+}
 
 
 def english_texts():
@@ -41,14 +52,10 @@ def english_texts():
     return texts
 
 
-class GermanWalkTest(ProgramTestCase):
+class GermanWalkTest(EveryScreenWalk):
     def setUp(self):
         super().setUp()
-        self.accept_agreement_beforehand()
-        # A player that cannot start, so that its failure message shows too.
-        self.folder.write("version.dat", b"/nonexistent/player\r\n 22 \r\n")
-        self.program = self.start({"LANGUAGE": "de",
-                                   "TALLYBIRD_MACHINE_SETTINGS": self.folder.file("no-machine-settings.ini")})
+        self.start_walk({"LANGUAGE": "de"})
         self.english = english_texts()
         self.left_in_english = {}
 
@@ -60,76 +67,14 @@ class GermanWalkTest(ProgramTestCase):
                 if not is_showing(node):
                     continue
                 found += [text for text in (node.name, node.description) if text.strip() in self.english]
-            except Exception:  # a node that went away while we looked
+            except GLib.Error:  # a node that went away while we looked
                 continue
         if found:
             self.left_in_english[where] = sorted(set(found))
 
-    def answer_box(self, role, title, text, button):
-        program = self.program
-
-        def saying():
-            return [label for label in program.showing("label") if text in label.name]
-
-        box = wait_until(saying, f"a box saying {text!r}")[0].parent
-        self.assertEqual((box.getRoleName(), box.name), (role, title))
-        self.look(f"{role} {text!r}")
-        program.press(program.find("push button", button, root=box))
-        wait_until(lambda: not saying(), f"the box saying {text!r} to close")
-
     def test_every_screen_in_german(self):
-        program = self.program
         self.look("the main window")
-        for command, caption, answer in DRILLS:
-            program.press(program.find("menu item", command))
-            drill = program.find("frame", caption)
-            program.press(program.find("push button", "Weiter", root=drill))
-            if answer is None:
-                program.find("image", "Zählbild 1", root=drill)
-            else:
-                program.type_text(program.find("text", "Deine Antwort", root=drill), answer)
-                program.press(program.find("push button", "Prüfen", root=drill))
-                program.find("text", "Richtige Antwort", root=drill)
-            self.look(caption)
-            program.press(program.find("menu item", "Hilfe"))
-            program.find("menu item", "Beenden")
-            program.gone("menu item", "Hilfe")
-            self.look(f"the help of {caption}")
-            program.press(program.find("menu item", "Beenden"))
-            program.find("menu item", "Hilfe")
-            program.press(program.find("menu item", "Beenden"))
-            program.gone("frame", caption)
-
-        program.press(program.find("menu item", "Hilfe"))
-        program.find("frame", "Hilfe 1 -- Allgemeines")
-        self.look("the general help")
-        program.press(program.find("menu item", "Beenden"))
-        program.gone("frame", "Hilfe 1 -- Allgemeines")
-
-        program.press(program.find("menu item", "Einstellungen"))
-        self.answer_box("dialog", LOCATION_TITLE, "Gib bitte Namen und Ort", "Abbrechen")
-        setup = program.find("frame", "Einstellungen")
-        self.look("SetUp")
-        program.press(program.find("radio button", "Ton aus", root=setup))
-        self.answer_box("alert", "Tallybird", "Der Ton ist aus", "OK")
-        program.press(program.find("radio button", "XP (Windows Media Player)", root=setup))
-        program.press(program.find("push button", "Ton testen", root=setup))
-        self.answer_box("alert", "Tallybird", "Prüfe in den Einstellungen", "OK")
-        self.answer_box("alert", "Tallybird", "Hast du etwas gehört?", "Nein")
-        self.answer_box("dialog", LOCATION_TITLE, "Gib bitte Namen und Ort", "Abbrechen")
-        program.press(program.find("menu item", "Beenden"))
-        program.gone("frame", "Einstellungen")
-
-        program.press(program.find("menu item", "Über Tallybird"))
-        about = program.find("frame", "Über Tallybird")
-        self.look("About")
-        program.press(program.find("push button", "Systeminfo...", root=about))
-        self.answer_box("alert", "Tallybird", "Die Systeminformationen sind gerade nicht verfügbar", "OK")
-        program.press(program.find("push button", "OK", root=about))
-        program.gone("frame", "Über Tallybird")
-
-        program.press(program.find("menu item", "Beenden"))
-        self.assertEqual(program.wait_exit(), 0)
+        self.walk(GERMAN_NAMES)
         self.assertEqual(self.left_in_english, {}, "English names on a German screen, by where they showed")
 
     def test_a_round_on_test_name_asks_the_english_name(self):
