@@ -344,13 +344,20 @@ void TestHelpScreens::linksFollowTheKeyboard()
     QVERIFY(QTest::qWaitForWindowActive(&host.window));
     auto* link = shown->findChild<QLabel*>(QStringLiteral("lblLink"));
 
-    // Tab moves on until the link has the focus, as in a browser.
-    for (int presses = 0; presses < 5 && QApplication::focusWidget() != link; ++presses) {
+    // Tab moves on until the link has the focus, as in a browser (the help screen's
+    // only Tab stop may hold it from the start; Tab keeps it there).
+    int presses = 0;
+    do {
         QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : shown;
         QTest::keyClick(from, Qt::Key_Tab);
-    }
+    } while (++presses < 5 && QApplication::focusWidget() != link);
     QCOMPARE(QApplication::focusWidget(), link);
     QVERIFY(host.platform.addresses.isEmpty());
+    // A person sees where the keyboard is: the link with the focus is drawn with a frame.
+    const QImage focused = link->grab().toImage();
+    link->clearFocus();
+    QVERIFY2(link->grab().toImage() != focused, "the link looks the same with and without the focus");
+    link->setFocus(Qt::TabFocusReason);
 
     QTest::keyClick(link, Qt::Key(key));
     QCOMPARE(host.platform.addresses, QStringList{link->text()});
