@@ -9,6 +9,9 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   # The journal of answers: Qt SQL's SQLite driver, loaded as a plugin.
   libqt6sql6-sqlite
+  # Qt Linguist's lupdate and lrelease for the translations, and Qt's own translated
+  # dialog buttons.
+  qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2
   # The build's speech engine and the tool that trims its files; the build falls
   # back to espeak-ng only where flite cannot be installed.

@@ -1,5 +1,6 @@
 #include "app/agreescreen.h"
 
+#include "ui/captionfit.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/screenhost.h"
@@ -17,22 +18,21 @@ AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QLatin1String(ScreenName::frmAgree));
-    setWindowTitle(QStringLiteral("License"));
+    setWindowTitle(tr("License"));
     setFont(sansFont(8));
     setFixedSize(twips(9420), twips(8490));
 
-    auto* title =
-        placed(new QLabel(QStringLiteral("Software License Agreement"), this), "Label1", {2400, 240, 3855, 495});
+    auto* title = placed(new QLabel(tr("Software License Agreement"), this), "Label1", {2400, 240, 3855, 495});
     title->setFont(sansFont(12, true));
 
     const QString noticeText =
-        QString(40, QLatin1Char(' ')) + QStringLiteral("You must read the License Agreement in order to continue.");
+        QString(40, QLatin1Char(' ')) + tr("You must read the License Agreement in order to continue.");
     auto* notice = placed(new QLabel(noticeText, this), "Label2", {-1200, 720, 11895, 375});
     notice->setFont(sansFont(9.75, true));
     setBackground(notice, palette().color(QPalette::Base));
 
     auto* text = placed(new QPlainTextEdit(this), "Text1", {1200, 1440, 7095, 4695});
-    text->setAccessibleName(QStringLiteral("License agreement text"));
+    text->setAccessibleName(tr("License agreement text"));
     text->setPlainText(licenseText);
     // A licence is shown for reading: typing changes nothing, and Tab moves on to the
     // options, else a keyboard user starting in the box could never reach them.
@@ -41,17 +41,21 @@ AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    m_accept = placed(new QRadioButton(QStringLiteral("I accept terms of the  License."), this), "Option1",
-                      {3480, 6360, 2655, 255});
-    auto* refuse = placed(new QRadioButton(QStringLiteral("I do not accept terms of the  License."), this), "Option2",
+    m_accept =
+        placed(new QRadioButton(tr("I accept terms of the  License."), this), "Option1", {3480, 6360, 2655, 255});
+    auto* refuse = placed(new QRadioButton(tr("I do not accept terms of the  License."), this), "Option2",
                           {3480, 6720, 3255, 255});
     // Neither option is chosen when the screen opens; a group keeps them exclusive.
     auto* group = new QButtonGroup(this);
     group->addButton(m_accept);
     group->addButton(refuse);
 
-    QPushButton* next = placed(makeButton(this, QStringLiteral("Next >")), "Command1", {2640, 7200, 1815, 615});
-    QPushButton* cancel = placed(makeButton(this, QStringLiteral("Cancel")), "Command2", {4920, 7200, 1575, 615});
+    QPushButton* next = placed(makeButton(this, tr("Next >")), "Command1", {2640, 7200, 1815, 615});
+    QPushButton* cancel = placed(makeButton(this, tr("Cancel")), "Command2", {4920, 7200, 1575, 615});
+
+    fitText(title, title->font());
+    fitTextsAlike({m_accept, refuse}, m_accept->font());
+    fitTextsAlike({next, cancel}, next->font());
 
     m_tabOrder = {text, m_accept, refuse, next, cancel};
     for (qsizetype i = 1; i < m_tabOrder.size(); ++i)

@@ -1,4 +1,5 @@
 #include "app/identity.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/progressexport.h"
 #include "app/screencatalog.h"
@@ -10,6 +11,7 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
@@ -30,6 +32,11 @@ int main(int argc, char* argv[])
         return *status;
     QApplication::setWindowIcon(applicationIcon());
     registerFontSubstitutes();
+    // Everything a person reads follows the desktop's language; the numbers stay English.
+    const QString language = chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages());
+    if (!language.isEmpty() && !installTranslations(language, &app))
+        qWarning("Tallybird: the translation \"%s\" could not be loaded; the texts stay English",
+                 qUtf8Printable(language));
 
     const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     Module1 module{findProgramFolders(QDir(QCoreApplication::applicationDirPath()), userFolder)};

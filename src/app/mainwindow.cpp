@@ -12,20 +12,20 @@
 namespace {
 struct MenuCommand {
     const char* objectName;
-    const char* caption;
-    const char* screen;  // nullptr: Exit
+    const char* caption;  // English; shown translated
+    const char* screen;   // nullptr: Exit
 };
 constexpr MenuCommand kMainMenu[] = {
-    {"mnuHelp", "Help", ScreenName::frmhelp},
-    {"mnuSetUp", "SetUp", ScreenName::frmSetUp},
-    {"mnuLearn", "Learn Name and Number", ScreenName::frmLearn},
-    {"mnuLearnName", "Learn Name", ScreenName::frmLearnName},
-    {"mnuLearnNumber", "Learn Number", ScreenName::frmLearnNumber},
-    {"mnuTestName", "Test Name", ScreenName::frmTestName},
-    {"mnuTestNumber", "Test Number", ScreenName::frmTestNumber},
-    {"mnuProgress", "Progress", ScreenName::frmProgress},
-    {"mnuAbout", "About", ScreenName::frmAbout},
-    {"mnuExit", "Exit", nullptr},
+    {"mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "Help"), ScreenName::frmhelp},
+    {"mnuSetUp", QT_TRANSLATE_NOOP("MainWindow", "SetUp"), ScreenName::frmSetUp},
+    {"mnuLearn", QT_TRANSLATE_NOOP("MainWindow", "Learn Name and Number"), ScreenName::frmLearn},
+    {"mnuLearnName", QT_TRANSLATE_NOOP("MainWindow", "Learn Name"), ScreenName::frmLearnName},
+    {"mnuLearnNumber", QT_TRANSLATE_NOOP("MainWindow", "Learn Number"), ScreenName::frmLearnNumber},
+    {"mnuTestName", QT_TRANSLATE_NOOP("MainWindow", "Test Name"), ScreenName::frmTestName},
+    {"mnuTestNumber", QT_TRANSLATE_NOOP("MainWindow", "Test Number"), ScreenName::frmTestNumber},
+    {"mnuProgress", QT_TRANSLATE_NOOP("MainWindow", "Progress"), ScreenName::frmProgress},
+    {"mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "About"), ScreenName::frmAbout},
+    {"mnuExit", QT_TRANSLATE_NOOP("MainWindow", "Exit"), nullptr},
 };
 
 Qt::WindowFlags flagsFor(ChildScreen::Frame frame)
@@ -91,7 +91,7 @@ void MainWindow::showTitle()
 void MainWindow::createActions()
 {
     for (const MenuCommand& command : kMainMenu) {
-        auto* action = new QAction(QString::fromLatin1(command.caption), this);
+        auto* action = new QAction(tr(command.caption), this);
         action->setObjectName(QString::fromLatin1(command.objectName));
         if (command.screen) {
             const QString screen = QString::fromLatin1(command.screen);

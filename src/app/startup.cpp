@@ -56,8 +56,8 @@ std::optional<int> Program::start()
 void Program::onAccepted()
 {
     if (const auto error = writeAcceptance(m_module.folders.dataFolder)) {
-        m_prompts.message(QStringLiteral("Your acceptance could not be saved in %1 (%2).\n\n"
-                                         "Tallybird will ask again at the next start.")
+        m_prompts.message(tr("Your acceptance could not be saved in %1 (%2).\n\n"
+                             "Tallybird will ask again at the next start.")
                               .arg(fileInFolder(*error), error->problem),
                           kAppTitle);
     }

@@ -22,7 +22,7 @@ constexpr WelcomeLabel kLabels[] = {
 
 WelcomeScreen::WelcomeScreen(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Welcome"));
+    setWindowTitle(tr("Welcome"));
     const QColor background(192, 255, 255);
     setBackground(this, background);
     const QString texts[] = {kAppTitle, shortVersionLine(), versionLine(), QStringLiteral("Quillmoor Software")};

@@ -2,6 +2,7 @@
 
 #include "data/fields.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -53,14 +54,16 @@ Expected<QByteArray> readWholeFile(const QDir& folder, const QString& name)
 {
     QFile file(resolveFile(folder, name));
     if (!file.exists())
-        return FileError{name, QStringLiteral("The file is missing."), shownFolder(folder)};
+        return FileError{name, QCoreApplication::translate("FileError", "The file is missing."), shownFolder(folder)};
     if (!file.open(QIODevice::ReadOnly))
-        return FileError{name, QStringLiteral("The file cannot be read: %1").arg(file.errorString()),
-                         shownFolder(folder)};
+        return FileError{
+            name, QCoreApplication::translate("FileError", "The file cannot be read: %1").arg(file.errorString()),
+            shownFolder(folder)};
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return FileError{name, QStringLiteral("The file cannot be read: %1").arg(file.errorString()),
-                         shownFolder(folder)};
+        return FileError{
+            name, QCoreApplication::translate("FileError", "The file cannot be read: %1").arg(file.errorString()),
+            shownFolder(folder)};
     return data;
 }
 
@@ -74,11 +77,12 @@ std::optional<FileError> replaceFile(const QDir& folder, const QString& name, co
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return FileError{name, file.errorString(), shownFolder(folder)};
     if (const qint64 written = file.write(content); written != content.size()) {
-        const QString problem = written < 0
-                                    ? file.errorString()
-                                    : QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
-                                          .arg(written)
-                                          .arg(content.size());
+        const QString problem =
+            written < 0 ? file.errorString()
+                        : QCoreApplication::translate("FileError",
+                                                      "Only %1 of %2 bytes could be written; the disk may be full.")
+                              .arg(written)
+                              .arg(content.size());
         file.cancelWriting();
         return FileError{name, problem, shownFolder(folder)};
     }
@@ -100,8 +104,10 @@ Expected<QStringList> readEntries(const QDir& folder, const QString& name, int c
         auto entry = reader.next();
         if (!entry) {
             return FileError{name,
-                             i == 0 ? QStringLiteral("The file is empty.")
-                                    : QStringLiteral("The file holds %1 entries; %2 are needed.").arg(i).arg(count),
+                             i == 0 ? QCoreApplication::translate("FileError", "The file is empty.")
+                                    : QCoreApplication::translate(
+                                          "FileError", "The file holds %n entries; %1 are needed.", nullptr, i)
+                                          .arg(count),
                              shownFolder(folder)};
         }
         entries.append(std::move(*entry));

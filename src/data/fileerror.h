@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <utility>
@@ -19,7 +20,10 @@ struct FileError {
 [[nodiscard]] inline QString fileInFolder(const FileError& error)
 {
     const QString file = QLatin1Char('"') + error.file + QLatin1Char('"');
-    return error.folder.isEmpty() ? file : QStringLiteral("%1 in the folder \"%2\"").arg(file, error.folder);
+    //: %1: a file name in quotes; %2: the folder that holds it.
+    return error.folder.isEmpty()
+               ? file
+               : QCoreApplication::translate("FileError", "%1 in the folder \"%2\"").arg(file, error.folder);
 }
 
 // What a file read gives: the value, or why there is none. Writes give a

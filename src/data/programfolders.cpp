@@ -77,18 +77,22 @@ std::optional<FileError> takeFirstCopy(const ProgramFolders& folders, const QStr
         return first.error();
     const QString folder = shownFolder(folders.dataFolder);
     if (const QString problem = makeFolder(folders.dataFolder); !problem.isEmpty()) {
-        return FileError{name,
-                         QStringLiteral("Tallybird keeps each user's own copy of this file in that folder, and the "
+        return FileError{
+            name,
+            QCoreApplication::translate("FileError",
+                                        "Tallybird keeps each user's own copy of this file in that folder, and the "
                                         "folder cannot be created: %1")
-                             .arg(problem),
-                         folder};
+                .arg(problem),
+            folder};
     }
     if (const auto error = replaceFile(folders.dataFolder, name, *first)) {
-        return FileError{name,
-                         QStringLiteral("Tallybird keeps each user's own copy of this file in that folder, and cannot "
+        return FileError{
+            name,
+            QCoreApplication::translate("FileError",
+                                        "Tallybird keeps each user's own copy of this file in that folder, and cannot "
                                         "write it there: %1")
-                             .arg(error->problem),
-                         folder};
+                .arg(error->problem),
+            folder};
     }
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "data/datafile.h"
 #include "data/fields.h"
 
+#include <QCoreApplication>
+
 Expected<QString> readPlayerPath(const QDir& folder)
 {
     return readFirstEntry(folder, kSoundSettingsFile);
@@ -19,14 +21,16 @@ Expected<SoundSettings> readSoundSettings(const QDir& folder)
     FieldReader reader(std::move(*read));
     const std::optional<QString> path = reader.next();
     if (!path)
-        return failure(QStringLiteral("The file is empty."));
+        return failure(QCoreApplication::translate("FileError", "The file is empty."));
     const std::optional<QString> codeText = reader.next();
     if (!codeText)
-        return failure(QStringLiteral("The file holds the player's location but no choice number on its second line."));
+        return failure(QCoreApplication::translate(
+            "FileError", "The file holds the player's location but no choice number on its second line."));
     bool isNumber = false;
     const int code = codeText->trimmed().toInt(&isNumber);
     if (!isNumber)
-        return failure(QStringLiteral("The second value, \"%1\", is not a whole number.").arg(codeText->trimmed()));
+        return failure(QCoreApplication::translate("FileError", "The second value, \"%1\", is not a whole number.")
+                           .arg(codeText->trimmed()));
     SoundSettings settings;
     settings.PlayerPath = *path;
     settings.ChoiceCode = code;
@@ -48,8 +52,10 @@ std::optional<FileError> storeSoundSettings(const QDir& folder, const SoundSetti
     if (const auto part = unstorablePart(path)) {
         const QString problem =
             *part == UnstorablePlayerPath::DoubleQuote
-                ? QStringLiteral("The player's location holds a double quote (\"), which the file cannot keep.")
-                : QStringLiteral("The player's location holds a line end, which the file cannot keep.");
+                ? QCoreApplication::translate(
+                      "FileError", "The player's location holds a double quote (\"), which the file cannot keep.")
+                : QCoreApplication::translate("FileError",
+                                              "The player's location holds a line end, which the file cannot keep.");
         return FileError{kSoundSettingsFile, problem, shownFolder(folder)};
     }
     // Bare text would not read back whole: a comma ends it, and leading blanks are skipped.

@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "drill/drillstate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -63,8 +64,9 @@ std::optional<FileError> regenerateTables(const QDir& folder, NameTable& names, 
     // The rebuild leaves no colour list behind; one it cannot delete fails it like a failed write.
     QFile leftOver(resolveFile(folder, kColorFile));
     if (!leftOver.remove())
-        return fallBack(FileError{kColorFile,
-                                  QStringLiteral("The file cannot be deleted: %1").arg(leftOver.errorString()),
-                                  shownFolder(folder)});
+        return fallBack(FileError{
+            kColorFile,
+            QCoreApplication::translate("FileError", "The file cannot be deleted: %1").arg(leftOver.errorString()),
+            shownFolder(folder)});
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "info/weblink.h"
 #include "platform/platform.h"
 #include "ui/appinfo.h"
+#include "ui/captionfit.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/screenhost.h"
@@ -44,7 +45,7 @@ AboutScreen::AboutScreen(ScreenHost& host, Platform& platform, Prompts& prompts,
     setFont(sansFont(8));
 
     auto* icon = named(new QLabel(this), "picIcon");
-    icon->setAccessibleName(QStringLiteral("Tallybird emblem"));
+    icon->setAccessibleName(tr("%1 emblem").arg(kAppTitle));
     icon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     icon->setPixmap(QPixmap::fromImage(tallybirdEmblem()));
     icon->move(twips(120), twips(240));
@@ -62,27 +63,30 @@ AboutScreen::AboutScreen(ScreenHost& host, Platform& platform, Prompts& prompts,
     auto* line = named(new EtchedLine(this), "Line1");
     line->setGeometry(twips(225), twips(2760), twips(5657) - twips(225), 3);
 
-    m_ok = placed(makeButton(this, QStringLiteral("OK")), "cmdOK", {4245, 2880, 1467, 345});
+    m_ok = placed(makeButton(this, tr("OK")), "cmdOK", {4245, 2880, 1467, 345});
     m_ok->setDefault(true);
-    QPushButton* sysInfo =
-        placed(makeButton(this, QStringLiteral("&System Info...")), "cmdSysInfo", {4260, 3315, 1452, 345});
+    QPushButton* sysInfo = placed(makeButton(this, tr("&System Info...")), "cmdSysInfo", {4260, 3315, 1452, 345});
     sysInfo->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &AboutScreen::ok);
     connect(sysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(m_platform, m_prompts); });
     connect(link, &LinkLabel::clicked, this, [this, link] { OpenWebLink(m_platform, link->text()); });
     setTabOrder(m_ok, sysInfo);
+    setTabOrder(sysInfo, link);
     m_ok->setFocus();
 
     // The load step.
     m_host.closeScreen(QLatin1String(ScreenName::frmWelcome));
     version->setText(versionLine());
     title->setText(kAppTitle);
-    setWindowTitle(QStringLiteral("About ") + kAppTitle);
-    description->setText(QStringList{QString::fromLatin1(kMakerCredit), QString(), QStringLiteral("QUILLMOOR"),
+    setWindowTitle(tr("About %1").arg(kAppTitle));
+    description->setText(QStringList{tr(kMakerCredit), QString(), QStringLiteral("QUILLMOOR"),
                                      QString::fromLatin1(kMakerStreet), QString::fromLatin1(kMakerTown)}
                              .join(QStringLiteral("\r\n")));
-    disclaimer->setText(QString::fromLatin1(kMakerDisclaimer));
+    disclaimer->setText(tr(kMakerDisclaimer));
     showAsLink(*link, QString::fromLatin1(kMakerSite));
+    for (QLabel* text : {title, version, description, disclaimer})
+        fitWrappedText(text, text->font());
+    fitTextsAlike({m_ok, sysInfo}, m_ok->font());
 }
 
 void AboutScreen::keyPressEvent(QKeyEvent* event)

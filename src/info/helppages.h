@@ -10,12 +10,13 @@
 struct HelpLabel {
     enum class Face {
         Line,     // a numbered line: 12 pt bold
+        Notice,   // the maker's notice: a line whose %1 is the version, major.minor
         Title,    // the title line: 13.5 pt bold
         Contact,  // the maker's contact block: 12 pt bold italic
         Link      // the web link: its text is the address, set by the screen's load step
     };
     const char* name;
-    const char* text;
+    const char* text;  // a line or title: the English source text of the "HelpScreen" context
     TwipsBox box;
     Face face = Face::Line;
     bool onWindowColour = false;  // on the system window colour instead of white
@@ -24,7 +25,7 @@ struct HelpLabel {
 // One help screen: its name, caption, frame and labels.
 struct HelpPage {
     const char* name;
-    const char* caption;
+    const char* caption;    // English source text of the "HelpScreen" context
     bool standardControls;  // system menu, minimise, maximise and close; else none at all
     TwipsBox restored;      // the window's place and size when restored; empty: none given
     std::span<const HelpLabel> labels;

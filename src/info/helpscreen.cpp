@@ -4,6 +4,8 @@
 #include "info/helppages.h"
 #include "info/weblink.h"
 #include "platform/platform.h"
+#include "ui/appinfo.h"
+#include "ui/captionfit.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/screenhost.h"
@@ -22,21 +24,39 @@ QFont faceFont(HelpLabel::Face face)
         return font;
     }
     case HelpLabel::Face::Line:
+    case HelpLabel::Face::Notice:
     case HelpLabel::Face::Link:
         break;
     }
     return sansFont(12, true);
+}
+
+// The maker's contact lines are names and an address, shown as written.
+QString labelText(const HelpLabel& spec)
+{
+    switch (spec.face) {
+    case HelpLabel::Face::Contact:
+    case HelpLabel::Face::Link:
+        break;
+    case HelpLabel::Face::Notice:
+        return HelpScreen::tr(spec.text).arg(shortVersionNumber());
+    case HelpLabel::Face::Line:
+    case HelpLabel::Face::Title:
+        return HelpScreen::tr(spec.text);
+    }
+    return QString::fromLatin1(spec.text);
 }
 }  // namespace
 
 HelpScreen::HelpScreen(const HelpPage& page, ScreenHost& host, Platform& platform, QWidget* parent)
     : QWidget(parent), m_host(host), m_platform(platform)
 {
-    setWindowTitle(QString::fromLatin1(page.caption));
+    setWindowTitle(tr(page.caption));
     setBackground(this, Qt::white);
     setWindowIcon(QPixmap::fromImage(tallybirdEmblem()));
 
     QRect extent;
+    QList<QLabel*> lines;
     for (const HelpLabel& spec : page.labels) {
         const bool isLink = spec.face == HelpLabel::Face::Link;
         QLabel* label = nullptr;
@@ -45,8 +65,9 @@ HelpScreen::HelpScreen(const HelpPage& page, ScreenHost& host, Platform& platfor
             connect(link, &LinkLabel::clicked, this, [this, link] { OpenWebLink(m_platform, link->text()); });
             label = link;
         } else {
-            label = new QLabel(QString::fromLatin1(spec.text), this);
+            label = new QLabel(labelText(spec), this);
             label->setWordWrap(true);
+            lines.append(label);
         }
         placed(label, spec.name, spec.box);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,9 +80,12 @@ HelpScreen::HelpScreen(const HelpPage& page, ScreenHost& host, Platform& platfor
             showAsLink(*label, QString::fromLatin1(spec.text));
     }
 
-    auto* exit = named(new QAction(QStringLiteral("Exit"), this), "mnuExit");
+    auto* exit = named(new QAction(tr("Exit"), this), "mnuExit");
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
     addAction(exit);
 
     resize(extent.right() + twips(120), extent.bottom() + twips(120));
+    // A line longer in the learner's language, or in a wider face, takes the free room around it.
+    for (QLabel* line : std::as_const(lines))
+        fitWrappedText(line, line->font());
 }

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "ui/appinfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 std::optional<QByteArray> cutAtFirstZero(const QByteArray& buffer)
@@ -54,7 +55,9 @@ void StartSysInfo(Platform& platform, Prompts& prompts)
     const auto start = [&platform](const QString& program) {
         return !program.isEmpty() && platform.startDetached(program, {}, Platform::WindowStyle::NormalFocused);
     };
-    const auto unavailable = [&prompts] { prompts.message(kSysInfoUnavailable, kAppTitle); };
+    const auto unavailable = [&prompts] {
+        prompts.message(QCoreApplication::translate("SysInfo", kSysInfoUnavailableText), kAppTitle);
+    };
 
     QString SysInfoPath;
     switch (GetKeyValue(platform, kSysInfoPathKey, kSysInfoPathValue, SysInfoPath)) {

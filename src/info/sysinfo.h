@@ -15,7 +15,10 @@ inline const QString kSysInfoPathValue = QStringLiteral("PATH");
 inline const QString kSysInfoFolderKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 inline const QString kSysInfoFolderValue = QStringLiteral("MSINFO");
 inline const QString kSysInfoProgram = QStringLiteral("MSINFO32.EXE");
-inline const QString kSysInfoUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+// The failure message, in English; StartSysInfo shows it in the learner's language.
+inline constexpr char kSysInfoUnavailableText[] =
+    QT_TRANSLATE_NOOP("SysInfo", "System Information Is Unavailable At This Time");
+inline const QString kSysInfoUnavailable = QString::fromLatin1(kSysInfoUnavailableText);
 
 // A value is read into a buffer of this many bytes, zero-filled.
 inline constexpr qsizetype kKeyValueBufferSize = 1024;

@@ -5,7 +5,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace {
 // A link label as a screen reader should meet it: a link, named by its text, that
@@ -21,7 +24,7 @@ public:
         case QAccessible::Name:
             return link()->accessibleName().isEmpty() ? address : link()->accessibleName();
         case QAccessible::Description:
-            return QStringLiteral("Opens %1 in the web browser").arg(address);
+            return LinkLabel::tr("Opens %1 in the web browser").arg(address);
         case QAccessible::Value:
             return address;
         default:
@@ -68,6 +71,33 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
     }();
     Q_UNUSED(factoryInstalled);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)

@@ -4,7 +4,9 @@
 
 class Platform;
 
-// A label that reports a click: the mouse pressed and released on it.
+// A label that reports a click: the mouse pressed and released on it, or, as a
+// browser's link, Enter or Space while it has the keyboard focus. It is a Tab stop
+// and shows a focus frame while it has the focus.
 class LinkLabel final : public QLabel {
     Q_OBJECT
 public:
@@ -16,6 +18,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

@@ -1,5 +1,6 @@
 #include "platform/qtprompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -21,7 +22,7 @@ int askQuestion(const QString& text, const QString& title, QMessageBox::Standard
     const QList<QLabel*> labels = box.findChildren<QLabel*>();
     for (QLabel* label : labels) {
         if (!label->pixmap().isNull())
-            label->setAccessibleName(QStringLiteral("Question"));
+            label->setAccessibleName(QCoreApplication::translate("Prompts", "Question"));
     }
     return box.exec();
 }

@@ -16,12 +16,12 @@ constexpr int kGroupGapAfter = 5;  // columns 5 to 9 sit one pitch further right
 
 QString cellName(int index, bool filled)
 {
-    return filled ? QStringLiteral("Counting object %1").arg(index + 1)
-                  : QStringLiteral("Empty place %1").arg(index + 1);
+    return filled ? CountingPanel::tr("Counting object %1").arg(index + 1)
+                  : CountingPanel::tr("Empty place %1").arg(index + 1);
 }
 }  // namespace
 
-CountingPanel::CountingPanel(QWidget* parent) : QGroupBox(QStringLiteral("Counting Objects"), parent)
+CountingPanel::CountingPanel(QWidget* parent) : QGroupBox(tr("Counting Objects"), parent)
 {
     named(this, "Frame4");
     setAccessibleName(title());

@@ -27,8 +27,6 @@
 #include <algorithm>
 
 namespace {
-const QString kRightText = QStringLiteral("Very Good, Correct Answer");
-const QString kWrongText = QStringLiteral("Sorry, Wrong Answer");
 const QString kRightPicture = QStringLiteral("gsmile.bmp");
 const QString kWrongPicture = QStringLiteral("bsmile.bmp");
 
@@ -70,7 +68,7 @@ DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& servi
       m_hear(std::move(hear))
 {
     setObjectName(QLatin1String(spec.name));
-    setWindowTitle(QLatin1String(spec.caption));
+    setWindowTitle(tr(spec.caption));
     setFont(sansFont(13.5));
     setBackground(this, QColor::fromRgb(spec.background));
     buildControls();
@@ -86,16 +84,16 @@ QSize DrillScreen::sizeHint() const
 
 void DrillScreen::buildControls()
 {
-    drillLabel(this, "Label8", QLatin1String(m_spec.title), 18, true);
+    drillLabel(this, "Label8", tr(m_spec.title), 18, true);
 
-    auto* modeFrame = named(new QGroupBox(QLatin1String(m_spec.modeFrameCaption), this), "Frame2");
-    m_inOrder = named(new QRadioButton(QStringLiteral("In Order"), modeFrame), "Option5");
-    auto* mixed = named(new QRadioButton(QStringLiteral("Mixed"), modeFrame), "Option6");
+    auto* modeFrame = named(new QGroupBox(tr(m_spec.modeFrameCaption), this), "Frame2");
+    m_inOrder = named(new QRadioButton(tr("In Order"), modeFrame), "Option5");
+    auto* mixed = named(new QRadioButton(tr("Mixed"), modeFrame), "Option6");
     m_inOrder->setChecked(true);
 
     // The range frame only draws a border: the range options are the screen's own
     // children, made after it so they lie on top.
-    auto* rangeFrame = named(new QGroupBox(QLatin1String(m_spec.rangeFrameCaption), this), "Frame1");
+    auto* rangeFrame = named(new QGroupBox(tr(m_spec.rangeFrameCaption), this), "Frame1");
     if (m_spec.rangeFrameTextColor != 0)
         setTextColor(rangeFrame, QColor::fromRgb(m_spec.rangeFrameTextColor));
     m_range = new QButtonGroup(this);
@@ -104,21 +102,21 @@ void DrillScreen::buildControls()
         m_range->addButton(named(new QRadioButton(QLatin1String(caption), this), option.name), option.bound);
     }
 
-    drillLabel(this, "Label5", QStringLiteral("Number"), 24);
+    drillLabel(this, "Label5", tr("Number"), 24);
     m_number = drillLabel(this, "Label1", QStringLiteral("0"), 24, true);
-    drillLabel(this, "Label6", QStringLiteral("Name"), 24);
+    drillLabel(this, "Label6", tr("Name"), 24);
     m_name = drillLabel(this, "Label2", QStringLiteral("zero"), 24, true);
 
     if (m_spec.hasFeedbackPicture) {
         m_picture = named(new QLabel(this), "Picture1");
         m_picture->setAlignment(Qt::AlignCenter);
-        m_picture->setAccessibleName(QStringLiteral("Feedback picture"));
+        m_picture->setAccessibleName(tr("Feedback picture"));
         if (m_spec.pictureOnSystemColor)
             setBackground(m_picture, QGuiApplication::palette().color(QPalette::Window));
     }
 
-    m_typed = drillTextBox(this, "txtName", QStringLiteral("Your answer"));
-    m_answer = drillTextBox(this, "txtAnswer", QStringLiteral("Correct answer"));
+    m_typed = drillTextBox(this, "txtName", tr("Your answer"));
+    m_answer = drillTextBox(this, "txtAnswer", tr("Correct answer"));
     if (m_spec.whiteAnswerBox) {
         QPalette palette = m_answer->palette();
         palette.setColor(QPalette::Base, Qt::white);
@@ -127,26 +125,26 @@ void DrillScreen::buildControls()
     m_feedback = drillLabel(this, "Label9", QString(), 13.5);
 
     auto scoreLabel = [this](const char* caption, const char* captionText, const char* value) {
-        m_scoreCaptions.append(drillLabel(this, caption, QLatin1String(captionText), 13.5));
+        m_scoreCaptions.append(drillLabel(this, caption, tr(captionText), 13.5));
         QLabel* label = drillLabel(this, value, QString(), 13.5);
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
         return label;
     };
-    m_score.right = scoreLabel("Label10", "No. Right", "Label13");
-    m_score.wrong = scoreLabel("Label11", "No.Wrong", "Label14");
-    m_score.total = scoreLabel("Label16", "Total", "Label17");
-    m_score.percent = scoreLabel("Label12", "Percent", "Label15");
+    m_score.right = scoreLabel("Label10", QT_TR_NOOP("No. Right"), "Label13");
+    m_score.wrong = scoreLabel("Label11", QT_TR_NOOP("No.Wrong"), "Label14");
+    m_score.total = scoreLabel("Label16", QT_TR_NOOP("Total"), "Label17");
+    m_score.percent = scoreLabel("Label12", QT_TR_NOOP("Percent"), "Label15");
 
-    m_next = named(makeButton(this, QStringLiteral("Next Number")), "cmdNext");
-    m_check = named(makeButton(this, QStringLiteral("Check Answer")), "cmdCheck");
-    m_startOver = named(makeButton(this, QStringLiteral("Start Over")), "cmdStartOver");
+    m_next = named(makeButton(this, tr("Next Number")), "cmdNext");
+    m_check = named(makeButton(this, tr("Check Answer")), "cmdCheck");
+    m_startOver = named(makeButton(this, tr("Start Over")), "cmdStartOver");
 
     // Made last so that no empty or hidden control lying over it takes its clicks.
     if (m_spec.hasCountingPanel)
         m_panel = new CountingPanel(this);
 
-    auto* help = named(new QAction(QStringLiteral("Help"), this), "mnuHelp");
-    auto* exit = named(new QAction(QStringLiteral("Exit"), this), "mnuExit");
+    auto* help = named(new QAction(tr("Help"), this), "mnuHelp");
+    auto* exit = named(new QAction(tr("Exit"), this), "mnuExit");
     addAction(help);
     addAction(exit);
     connect(help, &QAction::triggered, this, [this] { m_host.openOrActivate(QLatin1String(m_spec.helpScreen)); });
@@ -232,7 +230,7 @@ void DrillScreen::connectControls()
     for (QPushButton* button : {m_next, m_check, m_startOver})
         button->installEventFilter(this);
 
-    const QString hint = QStringLiteral("Click to hear the number");
+    const QString hint = tr("Click to hear the number");
     auto hearOn = [&](QWidget* target) {
         target->setAccessibleDescription(hint);
         target->installEventFilter(this);
@@ -279,9 +277,9 @@ void DrillScreen::open()
     m_answer->hide();
     if (m_spec.rebuildsTablesOnOpening) {
         if (const auto error = regenerateTables(m_dataFolder, m_names, m_colors)) {
-            m_prompts.message(QStringLiteral("The name list could not be rebuilt: the file %1 could not be "
-                                             "written, read back or deleted.\n\n%2\n\n"
-                                             "The built-in names and pictures are used.")
+            m_prompts.message(tr("The name list could not be rebuilt: the file %1 could not be "
+                                 "written, read back or deleted.\n\n%2\n\n"
+                                 "The built-in names and pictures are used.")
                                   .arg(fileInFolder(*error), error->problem),
                               kAppTitle);
         }
@@ -330,19 +328,19 @@ void DrillScreen::checkAnswer()
     m_answer->show();
     m_answer->setText(verdict.expected);
     if (verdict.right) {
-        m_feedback->setText(kRightText);
+        m_feedback->setText(tr("Very Good, Correct Answer"));
     } else {
-        m_feedback->setText(kWrongText);
+        m_feedback->setText(tr("Sorry, Wrong Answer"));
         m_platform.beep();
     }
+    fitText(m_feedback, sansFont(13.5), [this](const QWidget* control) { return canShow(control); });
     if (m_picture) {
         const QPixmap picture = m_pictures.picture(verdict.right ? kRightPicture : kWrongPicture);
         if (picture.isNull())
             m_picture->clear();
         else
             m_picture->setPixmap(picture);
-        m_picture->setAccessibleName(verdict.right ? QStringLiteral("Happy face: right answer")
-                                                   : QStringLiteral("Sad face: wrong answer"));
+        m_picture->setAccessibleName(verdict.right ? tr("Happy face: right answer") : tr("Sad face: wrong answer"));
         m_picture->show();
     }
     writeScore(verdict.score);
@@ -399,10 +397,12 @@ void DrillScreen::writeScoreValues(const std::array<QString, 4>& texts)
 void DrillScreen::writeNumberLabels(const NumberLabels& labels)
 {
     m_number->setText(labels.number);
-    m_number->setAccessibleName(QStringLiteral("Number") + labels.number);
+    //: The number label's name for a screen reader; %1 is the number as shown, with its leading blank.
+    m_number->setAccessibleName(tr("Number%1").arg(labels.number));
     const CanShow showable = [this](const QWidget* control) { return canShow(control); };
     fitText(m_number, sansFont(24, true), showable);
     m_name->setText(labels.name);
     fitText(m_name, sansFont(24, true), showable);
-    m_name->setAccessibleName(labels.name.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Name ") + labels.name);
+    //: The name label's name for a screen reader; %1 is the English name of the number.
+    m_name->setAccessibleName(labels.name.isEmpty() ? tr("Name") : tr("Name %1").arg(labels.name));
 }

@@ -22,9 +22,10 @@ enum HearTarget : unsigned {
 };
 
 // One row of the drill screen family: every difference between the five screens.
+// Texts are the English source texts of the "DrillScreen" translation context.
 struct DrillScreenSpec {
     const char* name;     // the screen's object name, also the key the main menu opens
-    const char* caption;  // window caption, shown exactly as written
+    const char* caption;  // window caption, shown exactly as written (in English)
     int designWidth, designHeight;
     QRgb background;
     const char* title;  // Label8

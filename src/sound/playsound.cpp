@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "ui/appinfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 bool isNoPlayer(const QString& playerPath)
@@ -24,7 +25,7 @@ void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const Q
                            [&installFolder](const QString& name) { return locatePlayer(name, installFolder); });
     const bool started = !command.program.isEmpty() && platform.startPlayer(command.program, command.arguments);
     if (!started)
-        prompts.message(kPlayerFailureMessage, kAppTitle);
+        prompts.message(QCoreApplication::translate("PlaySound", kPlayerFailureText), kAppTitle);
 }
 
 void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& installFolder,

@@ -11,8 +11,10 @@ class Platform;
 class Prompts;
 class QDir;
 
-inline const QString kPlayerFailureMessage =
-    QStringLiteral("Check the SetUp Program for the proper path to your sound program");
+// The failure message, in English; PlaySound shows it in the learner's language.
+inline constexpr char kPlayerFailureText[] =
+    QT_TRANSLATE_NOOP("PlaySound", "Check the SetUp Program for the proper path to your sound program");
+inline const QString kPlayerFailureMessage = QString::fromLatin1(kPlayerFailureText);
 
 // True for the PlayerPath values that mean no playback: exactly "None" or "off".
 [[nodiscard]] bool isNoPlayer(const QString& playerPath);

@@ -1,5 +1,7 @@
 #include "ui/appinfo.h"
 
+#include <QCoreApplication>
+
 QString versionNumber()
 {
     return QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision);
@@ -7,10 +9,15 @@ QString versionNumber()
 
 QString versionLine()
 {
-    return QStringLiteral("Version ") + versionNumber();
+    return QCoreApplication::translate("AppInfo", "Version %1").arg(versionNumber());
 }
 
 QString shortVersionLine()
 {
-    return QStringLiteral("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor);
+    return QCoreApplication::translate("AppInfo", "Version %1").arg(shortVersionNumber());
+}
+
+QString shortVersionNumber()
+{
+    return QStringLiteral("%1.%2").arg(kVersionMajor).arg(kVersionMinor);
 }

@@ -9,7 +9,9 @@ inline const QString kAppTitle = QStringLiteral("Tallybird");
 
 // major.minor.revision, plain decimal: "2.0.0".
 [[nodiscard]] QString versionNumber();
-// "Version " + major.minor.revision.
+// "Version " + major.minor.revision, in the learner's language.
 [[nodiscard]] QString versionLine();
 // "Version " + major.minor, the welcome screen's fixed line.
 [[nodiscard]] QString shortVersionLine();
+// major.minor: "2.0".
+[[nodiscard]] QString shortVersionNumber();

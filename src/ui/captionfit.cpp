@@ -23,6 +23,21 @@ int textRoom(const QWidget* control, const CanShow& canShow)
     return right - box.left();
 }
 
+int textRoomBelow(const QWidget* control, const CanShow& canShow)
+{
+    const QRect box = control->geometry();
+    int bottom = control->parentWidget()->height();
+    const QList<QWidget*> siblings = control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* other : siblings) {
+        if (other == control || (canShow && !canShow(other)))
+            continue;
+        const QRect rival = other->geometry();
+        if (rival.top() > box.top() && rival.left() < box.right() && rival.right() > box.left())
+            bottom = qMin(bottom, rival.top());
+    }
+    return bottom - box.top();
+}
+
 namespace {
 constexpr int kSmallestPixels = 9;
 
@@ -77,6 +92,28 @@ void drawAt(QWidget* control, const QFont& font, int pixels, int room)
         control->resize(qMin(needed, room), control->height());
 }
 }  // namespace
+
+void fitWrappedText(QLabel* label, const QFont& font, const CanShow& canShow)
+{
+    const QList<int> widths = {label->width(), qMax(label->width(), roomFor(label, canShow))};
+    const int roomBelow = qMax(label->height(), textRoomBelow(label, canShow));
+    int pixels = font.pixelSize();
+    label->setFont(font);
+    for (;;) {
+        // Its own box first, then wider on its lines, then taller.
+        for (const int height : {label->height(), roomBelow}) {
+            for (const int width : widths) {
+                if (label->heightForWidth(width) <= height) {
+                    label->resize(width, qMax(label->height(), label->heightForWidth(width)));
+                    return;
+                }
+            }
+        }
+        if (pixels <= kSmallestPixels)
+            return;
+        label->setFont(withPixelSize(font, --pixels));
+    }
+}
 
 void fitText(QWidget* control, const QFont& font, const CanShow& canShow)
 {

@@ -162,5 +162,28 @@ class InstalledProgramTest(unittest.TestCase):
         self.assertEqual(read(first.data("agree.dat")), accepted)
 
 
+    def test_3_second_user_in_french(self):
+        # The installed program speaks the desktop's language, from the agreement on; the numbers stay English.
+        second = Home(os.environ["TALLYBIRD_SECOND_HOME"])
+        program = self.start(second, {"LANGUAGE": "fr"})
+        program.find("text", "Texte du contrat de licence")
+        program.press(program.find("radio button", "J'accepte les termes de la licence."))
+        program.press(program.find("push button", "Suivant >"))
+        program.press(program.find("menu item", "Test des noms"))
+        test = program.find("frame", "Test des noms")
+        program.press(program.find("push button", "Suivant", root=test))
+        program.find("label", "Nombre 1", root=test)
+        answer = program.find("text", "Ta réponse", root=test)
+        program.type_text(answer, "one")
+        wait_until(lambda: program.read(answer) == "one", "the answer typed")
+        program.press(program.find("push button", "Vérifier", root=test))
+        program.find("label", "Très bien, bonne réponse\u00a0!", root=test)
+        self.assertEqual(program.read(program.find("text", "Bonne réponse", root=test)), "one")
+        program.press(program.find("menu item", "Quitter"))
+        program.gone("frame", "Test des noms")
+        program.press(program.find("menu item", "Quitter"))
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(read(second.data("agree.dat")), b"yes\r\n")
+
 if __name__ == "__main__":
     unittest.main()

@@ -278,6 +278,10 @@ def accessibility_report(pid):
     return "\n".join(lines)
 
 
+# The tests read the program's English texts unless they choose a language themselves.
+ENGLISH = {"LANGUAGE": "en"}
+
+
 class Program:
     """One run of the executable, reached through its accessibility tree.
 
@@ -294,7 +298,7 @@ class Program:
         self._stderr = tempfile.NamedTemporaryFile(prefix="tallybird-stderr-", suffix=".txt", delete=False)
         self.process = subprocess.Popen([executable], cwd=folder.path, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=self._stderr,
-                                        env={**os.environ, **(environment or {})})
+                                        env={**os.environ, **ENGLISH, **(environment or {})})
         try:
             self.app = wait_until(self._find_application, "the program in the accessibility tree",
                                   explain=self._absence_report)
@@ -565,3 +569,143 @@ class MainWindowTestCase(ProgramTestCase):
                          f"the files {what_ran} added to the program folder")
         self.assertEqual({name: data for name, data in after.items() if name not in added}, self.before,
                          f"{what_ran} changed the program folder")
+
+
+
+# What the walk of every screen presses and waits for, by the names a person reads.
+ENGLISH_NAMES = {
+    "drills": [  # main menu command, window caption, what the answer box asks for the first number
+        ("Learn Name and Number", "Learn Name &  Number", None),
+        ("Learn Name", "Learn Name", "one"),
+        ("Learn Number", "Learn Number", "1"),
+        ("Test Name", "Test Name", "one"),
+        ("Test Number", "Test Number", "1"),
+    ],
+    "Next Number": "Next Number", "Counting object 1": "Counting object 1", "Your answer": "Your answer",
+    "Check Answer": "Check Answer", "Correct answer": "Correct answer", "Help": "Help", "Exit": "Exit",
+    "general help": "Help 1 -- General Information", "SetUp": "SetUp",
+    "location title": "Music Player Name and Location ", "location prompt": "Please input the name and location",
+    "Cancel": "Cancel", "Sound Off": "Sound Off", "The Sound is Off": "The Sound is Off", "OK": "OK",
+    "Sound Test": "Sound Test", "player failure": "Check the SetUp Program for the proper path",
+    "Did you hear sound?": "Did you hear sound?", "No": "No", "About": "About", "about title": "About Tallybird",
+    "System Info...": "System Info...", "unavailable": "System Information Is Unavailable At This Time",
+    "Progress": "Progress", "Names": "Names", "learning cell 1": "1, one: learning, 2 of 2 right",
+    "Forget my answers…": "Forget my answers…", "Forget every answer": "Forget every answer",
+    "Help Progress": "Help Progress",
+}
+
+
+class EveryScreenWalk(ProgramTestCase):
+    """Opens every screen and every message and input box a person meets, and looks at each (look())."""
+
+    def setUp(self):
+        super().setUp()
+        self.accept_agreement_beforehand()
+        # A typed location, asked for as the set-up screen opens; and no player script, so that
+        # the XP choice, which plays through it, cannot start and its failure message shows too.
+        self.folder.write("version.dat", b"/nonexistent/player\r\n 22 \r\n")
+        os.remove(self.folder.file("tallybird-play"))
+
+    def start_walk(self, environment=None):
+        # No system-information tool is named: System Info... shows its message.
+        self.program = self.start({"TALLYBIRD_MACHINE_SETTINGS": self.folder.file("no-machine-settings.ini"),
+                                   **(environment or {})})
+
+    def look(self, where):
+        """Looks at what shows now; `where` says what that is."""
+        raise NotImplementedError
+
+    def answer_box(self, role, title, text, button):
+        """Waits for a message or input box holding a text, looks at it and answers with a button."""
+        program = self.program
+
+        def saying():
+            return [label for label in program.showing("label") if text in label.name]
+
+        box = wait_until(saying, f"a box saying {text!r}")[0].parent
+        self.assertEqual((box.getRoleName(), box.name), (role, title))
+        self.look(f"{role} {text!r}")
+        program.press(program.find("push button", button, root=box))
+        wait_until(lambda: not saying(), f"the box saying {text!r} to close")
+
+    def check_link(self, screen, address):
+        """A web link is heard as a link, named by its address, saying where it leads, and can be pressed."""
+        link = self.program.find("link", address, root=screen)
+        self.assertIn(address, link.description)
+        action = link.queryAction()
+        self.assertIn("Press", [action.getName(i) for i in range(action.nActions)])
+
+    def walk(self, names):
+        """Every screen and box, in the language of `names` (ENGLISH_NAMES's keys); ends with Exit."""
+        program = self.program
+        for command, caption, answer in names["drills"]:
+            program.press(program.find("menu item", command))
+            drill = program.find("frame", caption)
+            program.press(program.find("push button", names["Next Number"], root=drill))
+            if answer is None:
+                program.find("image", names["Counting object 1"], root=drill)
+            else:
+                program.type_text(program.find("text", names["Your answer"], root=drill), answer)
+                program.press(program.find("push button", names["Check Answer"], root=drill))
+                program.find("text", names["Correct answer"], root=drill)
+            self.look(caption)
+            program.press(program.find("menu item", names["Help"]))
+            program.find("menu item", names["Exit"])
+            program.gone("menu item", names["Help"])
+            self.look(f"the help of {caption}")
+            program.press(program.find("menu item", names["Exit"]))
+            program.find("menu item", names["Help"])
+            program.press(program.find("menu item", names["Exit"]))
+            program.gone("frame", caption)
+
+        program.press(program.find("menu item", names["Help"]))
+        general_help = program.find("frame", names["general help"])
+        self.look("the general help")
+        self.check_link(general_help, "https://tallybird.example.org/software")
+        program.press(program.find("menu item", names["Exit"]))
+        program.gone("frame", names["general help"])
+
+        location = names["location title"]
+        program.press(program.find("menu item", names["SetUp"]))
+        self.answer_box("dialog", location, names["location prompt"], names["Cancel"])
+        setup = program.find("frame", names["SetUp"])
+        self.look("SetUp")
+        program.press(program.find("radio button", names["Sound Off"], root=setup))
+        self.answer_box("alert", "Tallybird", names["The Sound is Off"], names["OK"])
+        program.press(program.find("radio button", "XP (Windows Media Player)", root=setup))
+        program.press(program.find("push button", names["Sound Test"], root=setup))
+        self.answer_box("alert", "Tallybird", names["player failure"], names["OK"])
+        self.answer_box("alert", "Tallybird", names["Did you hear sound?"], names["No"])
+        # No restores the stored choice, a typed location, which is asked for again.
+        self.answer_box("dialog", location, names["location prompt"], names["Cancel"])
+        program.press(program.find("menu item", names["Exit"]))
+        program.gone("frame", names["SetUp"])
+
+        program.press(program.find("menu item", names["About"]))
+        about = program.find("frame", names["about title"])
+        self.look("About")
+        self.check_link(about, "https://tallybird.example.org/")
+        program.press(program.find("push button", names["System Info..."], root=about))
+        self.answer_box("alert", "Tallybird", names["unavailable"], names["OK"])
+        program.press(program.find("push button", names["OK"], root=about))
+        program.gone("frame", names["about title"])
+
+        program.press(program.find("menu item", names["Progress"]))
+        progress = program.find("frame", names["Progress"])
+        # One answered right on each of Learn Name and Test Name.
+        grid = program.find("panel", names["Names"], root=progress)
+        program.find("push button", names["learning cell 1"], root=grid)
+        self.look("Progress")
+        program.press(program.find("push button", names["Forget my answers…"], root=progress))
+        self.answer_box("alert", "Tallybird", names["Forget every answer"], names["No"])
+        program.press(program.find("menu item", names["Help"]))
+        program.find("frame", names["Help Progress"])
+        self.look("the help of Progress")
+        program.press(program.find("menu item", names["Exit"]))
+        program.gone("frame", names["Help Progress"])
+        program.press(program.find("menu item", names["Exit"]))
+        program.gone("frame", names["Progress"])
+
+        program.press(program.find("menu item", names["Exit"]))
+        self.assertEqual(program.wait_exit(), 0)
+

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -21,6 +22,8 @@ private slots:
     void linkLoadRunsAgainAfterReopening();
     void linksAreLinksToAScreenReader_data();
     void linksAreLinksToAScreenReader();
+    void linksFollowTheKeyboard_data();
+    void linksFollowTheKeyboard();
 };
 
 void TestHelpScreens::helpScreens_data()
@@ -322,6 +325,46 @@ void TestHelpScreens::linksAreLinksToAScreenReader()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(host.platform.addresses, QStringList{address});
     QVERIFY(host.prompts.shown.isEmpty());
+}
+
+void TestHelpScreens::linksFollowTheKeyboard_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("key");
+    for (const char* screen : {"frmhelp", "frmAbout"}) {
+        QTest::addRow("%s, Enter", screen) << screen << int(Qt::Key_Return);
+        QTest::addRow("%s, Enter of the number pad", screen) << screen << int(Qt::Key_Enter);
+        QTest::addRow("%s, Space", screen) << screen << int(Qt::Key_Space);
+    }
+}
+
+void TestHelpScreens::linksFollowTheKeyboard()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, key);
+    InfoHost host;
+    QWidget* shown = host.window.openOrActivate(screen);
+    QVERIFY(QTest::qWaitForWindowActive(&host.window));
+    auto* link = shown->findChild<QLabel*>(QStringLiteral("lblLink"));
+
+    // Tab moves on until the link has the focus, as in a browser (the help screen's
+    // only Tab stop may hold it from the start; Tab keeps it there).
+    int presses = 0;
+    do {
+        QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : shown;
+        QTest::keyClick(from, Qt::Key_Tab);
+    } while (++presses < 5 && QApplication::focusWidget() != link);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QVERIFY(host.platform.addresses.isEmpty());
+    // A person sees where the keyboard is: the link with the focus is drawn with a frame.
+    const QImage focused = link->grab().toImage();
+    link->clearFocus();
+    QVERIFY2(link->grab().toImage() != focused, "the link looks the same with and without the focus");
+    link->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(link, Qt::Key(key));
+    QCOMPARE(host.platform.addresses, QStringList{link->text()});
+    QCOMPARE(host.copiesOf(screen), 1);  // About's Enter does not also close the screen
 }
 
 QTEST_MAIN(TestHelpScreens)

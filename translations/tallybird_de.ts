@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>%1 emblem</source>
+        <translation>Wappen von %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Made by Quillmoor</source>
+        <translation>Gemacht von Quillmoor</translation>
+    </message>
+    <message>
+        <source>Tallybird is offered as it is, without warranty of any kind.</source>
+        <translation>Tallybird wird so angeboten, wie es ist, ohne jede Gewähr.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreeScreen</name>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Lizenzvertrag</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>Lies den Lizenzvertrag, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>License agreement text</source>
+        <translation>Text des Lizenzvertrags</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation>Ich nehme die Lizenz an.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation>Ich nehme die Lizenz nicht an.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CountingPanel</name>
+    <message>
+        <source>Counting object %1</source>
+        <translation>Zählbild %1</translation>
+    </message>
+    <message>
+        <source>Empty place %1</source>
+        <translation>Leeres Feld %1</translation>
+    </message>
+    <message>
+        <source>Counting Objects</source>
+        <translation>Zählbilder</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScreen</name>
+    <message>
+        <source>In Order</source>
+        <translation>Geordnet</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name label&apos;s name for a screen reader; %1 is the English name of the number.</extracomment>
+        <translation>Zahlwort</translation>
+    </message>
+    <message>
+        <source>Feedback picture</source>
+        <translation>Bild zur Antwort</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>No. Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>No.Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Next Number</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Check Answer</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Click to hear the number</source>
+        <translation>Klicke, um die Zahl zu hören</translation>
+    </message>
+    <message>
+        <source>The name list could not be rebuilt: the file %1 could not be written, read back or deleted.
+
+%2
+
+The built-in names and pictures are used.</source>
+        <translation>Die Liste der Zahlwörter konnte nicht neu angelegt werden: Die Datei %1 konnte nicht geschrieben, wieder gelesen oder gelöscht werden.
+
+%2
+
+Die eingebauten Zahlwörter und Bilder werden benutzt.</translation>
+    </message>
+    <message>
+        <source>Very Good, Correct Answer</source>
+        <translation>Sehr gut, richtige Antwort!</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer</source>
+        <translation>Schade, falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Happy face: right answer</source>
+        <translation>Fröhliches Gesicht: richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong answer</source>
+        <translation>Trauriges Gesicht: falsche Antwort</translation>
+    </message>
+    <message>
+        <source>Number%1</source>
+        <extracomment>The number label&apos;s name for a screen reader; %1 is the number as shown, with its leading blank.</extracomment>
+        <translation>Zahl%1</translation>
+    </message>
+    <message>
+        <source>Name %1</source>
+        <translation>Zahlwort %1</translation>
+    </message>
+    <message>
+        <source>Learn Name &amp;  Number</source>
+        <translation>Zahlwörter und Zahlen lernen</translation>
+    </message>
+    <message>
+        <source>Learn Names and Numbers</source>
+        <translation>Lerne Zahlwörter und Zahlen</translation>
+    </message>
+    <message>
+        <source>Select Number Range</source>
+        <translation>Wähle die Zahlen</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Zahlwörter lernen</translation>
+    </message>
+    <message>
+        <source>Learn  Names </source>
+        <translation>Lerne Zahlwörter</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Zahlen lernen</translation>
+    </message>
+    <message>
+        <source>Learn  Numbers</source>
+        <translation>Lerne Zahlen</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Zahlwörter testen</translation>
+    </message>
+    <message>
+        <source>Select Range</source>
+        <translation>Wähle die Zahlen</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Zahlen testen</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file is missing.</source>
+        <translation>Die Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Nur %1 von %2 Bytes konnten geschrieben werden; vielleicht ist das Laufwerk voll.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n entries; %1 are needed.</source>
+        <translation>
+            <numerusform>Die Datei enthält %n Eintrag; %1 werden gebraucht.</numerusform>
+            <numerusform>Die Datei enthält %n Einträge; %1 werden gebraucht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the folder &quot;%2&quot;</source>
+        <extracomment>%1: a file name in quotes; %2: the folder that holds it.</extracomment>
+        <translation>%1 im Ordner „%2“</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and the folder cannot be created: %1</source>
+        <translation>Tallybird hält in diesem Ordner die eigene Kopie dieser Datei für jeden Benutzer, aber der Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and cannot write it there: %1</source>
+        <translation>Tallybird hält in diesem Ordner die eigene Kopie dieser Datei für jeden Benutzer, kann sie dort aber nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The file holds the player&apos;s location but no choice number on its second line.</source>
+        <translation>Die Datei enthält den Ort des Abspielprogramms, aber in der zweiten Zeile keine Auswahlnummer.</translation>
+    </message>
+    <message>
+        <source>The second value, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Der zweite Wert, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a double quote (&quot;), which the file cannot keep.</source>
+        <translation>Der Ort des Abspielprogramms enthält ein Anführungszeichen (&quot;), das die Datei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a line end, which the file cannot keep.</source>
+        <translation>Der Ort des Abspielprogramms enthält ein Zeilenende, das die Datei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Tallybird cannot start because of the file %1.
+
+%2</source>
+        <translation>Tallybird kann wegen der Datei %1 nicht starten.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file cannot be deleted: %1</source>
+        <translation>Die Datei kann nicht gelöscht werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. Wähle Vorführen oder Üben.</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. Weitere Programme gibt es hier:  </translation>
+    </message>
+    <message>
+        <source>4. This program was designed by Quillmoor</source>
+        <translation>4. Dieses Programm hat Quillmoor entworfen.</translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. Fragen schickst du an:</translation>
+    </message>
+    <message>
+        <source>Name Help</source>
+        <translation>Hilfe zu den Zahlwörtern</translation>
+    </message>
+    <message>
+        <source>1. Select the range of numbers to be learned.</source>
+        <translation>1. Wähle die Zahlen, die du lernen willst.</translation>
+    </message>
+    <message>
+        <source>2. Click the NEXT button to get the next number</source>
+        <translation>2. Klicke auf WEITER für die nächste Zahl.</translation>
+    </message>
+    <message>
+        <source>3. Use the START OVER button to start over.</source>
+        <translation>3. Klicke auf VON VORN, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>4. Use the IN ORDER selection for sequential numbers.</source>
+        <translation>4. Wähle GEORDNET, damit die Zahlen nacheinander kommen.</translation>
+    </message>
+    <message>
+        <source>5. Use the MIXED selection  to scramble the numbers.</source>
+        <translation>5. Wähle GEMISCHT, um die Zahlen zu mischen.</translation>
+    </message>
+    <message>
+        <source>6. Click on the Number, Name, or Counting Objects to hear the number.</source>
+        <translation>6. Klicke auf die Zahl, das Zahlwort oder die Zählbilder, um die Zahl zu hören.</translation>
+    </message>
+    <message>
+        <source>1. Select the number range.</source>
+        <translation>1. Wähle die Zahlen.</translation>
+    </message>
+    <message>
+        <source>2. Type the name of the number in the box.</source>
+        <translation>2. Schreibe das Zahlwort in das Feld.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer.</source>
+        <translation>3. Klicke auf PRÜFEN, um die richtige Antwort zu sehen.</translation>
+    </message>
+    <message>
+        <source>Number Help</source>
+        <translation>Hilfe zu den Zahlen</translation>
+    </message>
+    <message>
+        <source>1. Select the number range .</source>
+        <translation>1. Wähle die Zahlen.</translation>
+    </message>
+    <message>
+        <source>2. Type the number in the box.</source>
+        <translation>2. Schreibe die Zahl in das Feld.</translation>
+    </message>
+    <message>
+        <source>Test Name Help</source>
+        <translation>Hilfe zum Zahlwörter-Test</translation>
+    </message>
+    <message>
+        <source>2. Type the name in the box.</source>
+        <translation>2. Schreibe das Zahlwort in das Feld.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
+        <translation>3. Klicke auf PRÜFEN, um die richtige Antwort und deine Punkte zu sehen.</translation>
+    </message>
+    <message>
+        <source>Test Number Help</source>
+        <translation>Hilfe zum Zahlen-Test</translation>
+    </message>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Hilfe 1 -- Allgemeines</translation>
+    </message>
+    <message>
+        <source>Help Learn</source>
+        <translation>Hilfe zum Lernen</translation>
+    </message>
+    <message>
+        <source>Help Name</source>
+        <translation>Hilfe zu den Zahlwörtern</translation>
+    </message>
+    <message>
+        <source>Help Number</source>
+        <translation>Hilfe zu den Zahlen</translation>
+    </message>
+    <message>
+        <source>Help Test Name</source>
+        <translation>Hilfe zum Zahlwörter-Test</translation>
+    </message>
+    <message>
+        <source>Help Test Number </source>
+        <translation>Hilfe zum Zahlen-Test</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>1. Tallybird %1, copyright Quillmoor.</source>
+        <translation>1. Tallybird %1, © Quillmoor.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkLabel</name>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Öffnet %1 im Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Learn Name and Number</source>
+        <translation>Zahlwörter und Zahlen lernen</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Zahlwörter lernen</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Zahlen lernen</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Zahlwörter testen</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Zahlen testen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tallybird</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySound</name>
+    <message>
+        <source>Check the SetUp Program for the proper path to your sound program</source>
+        <translation>Prüfe in den Einstellungen den Pfad zu deinem Abspielprogramm.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Your acceptance could not be saved in %1 (%2).
+
+Tallybird will ask again at the next start.</source>
+        <translation>Deine Zustimmung konnte nicht in %1 gespeichert werden (%2).
+
+Tallybird fragt beim nächsten Start noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Question</source>
+        <translation>Fragezeichen</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpScreen</name>
+    <message>
+        <source>Sound Off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Location of Music Program</source>
+        <translation>Ort des Abspielprogramms</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sound SetUp</source>
+        <translation>Ton einstellen</translation>
+    </message>
+    <message>
+        <source>Windows Version</source>
+        <translation>Windows-Version</translation>
+    </message>
+    <message>
+        <source>Sound Test</source>
+        <translation>Ton testen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be read from %1.
+
+%2
+
+The screen shows the sound settings in use now; a sound test answered with Yes saves them in the file again.</source>
+        <translation>Die Toneinstellungen konnten nicht aus %1 gelesen werden.
+
+%2
+
+Die Seite zeigt die Toneinstellungen, die jetzt gelten; ein Tontest mit der Antwort Ja speichert sie wieder in der Datei.</translation>
+    </message>
+    <message>
+        <source>The Sound is Off</source>
+        <translation>Der Ton ist aus</translation>
+    </message>
+    <message>
+        <source>Please input the name and location of your music player</source>
+        <translation>Gib bitte Namen und Ort deines Abspielprogramms ein</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>If you are not sure,Cancel your input</source>
+        <translation>Wenn du unsicher bist, klicke auf Abbrechen</translation>
+    </message>
+    <message>
+        <source>Music Player Name and Location </source>
+        <translation>Name und Ort des Abspielprogramms</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a double quote (&quot;).
+
+Type the location without quotes; blanks in it need none.</source>
+        <translation>Der Ort des Abspielprogramms darf kein Anführungszeichen (&quot;) enthalten.
+
+Schreibe den Ort ohne Anführungszeichen; Leerzeichen brauchen keine.</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a line end.
+
+Type the location on one line, without pressing Enter in it or pasting a line break.</source>
+        <translation>Der Ort des Abspielprogramms darf kein Zeilenende enthalten.
+
+Schreibe den Ort in eine Zeile, ohne darin die Eingabetaste zu drücken oder einen Zeilenumbruch einzufügen.</translation>
+    </message>
+    <message>
+        <source>Did you hear sound?</source>
+        <translation>Hast du etwas gehört?</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be saved in %1: %2
+
+The choice stays in effect until Tallybird ends.</source>
+        <translation>Die Toneinstellungen konnten nicht in %1 gespeichert werden: %2
+
+Die Auswahl gilt, bis Tallybird beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Die Systeminformationen sind gerade nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+</context>
+</TS>

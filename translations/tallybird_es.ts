@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>%1 emblem</source>
+        <translation>Emblema de %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Info &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Made by Quillmoor</source>
+        <translation>Hecho por Quillmoor</translation>
+    </message>
+    <message>
+        <source>Tallybird is offered as it is, without warranty of any kind.</source>
+        <translation>Tallybird se ofrece tal cual, sin ninguna garantía.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreeScreen</name>
+    <message>
+        <source>License</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>Lee el contrato de licencia para seguir.</translation>
+    </message>
+    <message>
+        <source>License agreement text</source>
+        <translation>Texto del contrato de licencia</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation>Acepto los términos de la licencia.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation>No acepto los términos de la licencia.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>CountingPanel</name>
+    <message>
+        <source>Counting object %1</source>
+        <translation>Objeto para contar %1</translation>
+    </message>
+    <message>
+        <source>Empty place %1</source>
+        <translation>Casilla vacía %1</translation>
+    </message>
+    <message>
+        <source>Counting Objects</source>
+        <translation>Objetos para contar</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScreen</name>
+    <message>
+        <source>In Order</source>
+        <translation>En orden</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Mezclados</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name label&apos;s name for a screen reader; %1 is the English name of the number.</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Feedback picture</source>
+        <translation>Imagen de la respuesta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>No. Right</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>No.Wrong</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>En total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Next Number</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Check Answer</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Click to hear the number</source>
+        <translation>Haz clic para oír el número</translation>
+    </message>
+    <message>
+        <source>The name list could not be rebuilt: the file %1 could not be written, read back or deleted.
+
+%2
+
+The built-in names and pictures are used.</source>
+        <translation>No se pudo rehacer la lista de nombres: el archivo %1 no se pudo escribir, volver a leer o borrar.
+
+%2
+
+Se usan los nombres y las imágenes incluidos.</translation>
+    </message>
+    <message>
+        <source>Very Good, Correct Answer</source>
+        <translation>¡Muy bien, respuesta correcta!</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer</source>
+        <translation>Lo siento, respuesta incorrecta</translation>
+    </message>
+    <message>
+        <source>Happy face: right answer</source>
+        <translation>Cara feliz: respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong answer</source>
+        <translation>Cara triste: respuesta incorrecta</translation>
+    </message>
+    <message>
+        <source>Number%1</source>
+        <extracomment>The number label&apos;s name for a screen reader; %1 is the number as shown, with its leading blank.</extracomment>
+        <translation>Número%1</translation>
+    </message>
+    <message>
+        <source>Name %1</source>
+        <translation>Nombre %1</translation>
+    </message>
+    <message>
+        <source>Learn Name &amp;  Number</source>
+        <translation>Aprender nombres y números</translation>
+    </message>
+    <message>
+        <source>Learn Names and Numbers</source>
+        <translation>Aprende nombres y números</translation>
+    </message>
+    <message>
+        <source>Select Number Range</source>
+        <translation>Elige los números</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Elige el orden</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Aprender nombres</translation>
+    </message>
+    <message>
+        <source>Learn  Names </source>
+        <translation>Aprende los nombres</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Aprender números</translation>
+    </message>
+    <message>
+        <source>Learn  Numbers</source>
+        <translation>Aprende los números</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Prueba de nombres</translation>
+    </message>
+    <message>
+        <source>Select Range</source>
+        <translation>Elige los números</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Prueba de números</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file is missing.</source>
+        <translation>Falta el archivo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Solo se pudieron escribir %1 de %2 bytes; puede que el disco esté lleno.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n entries; %1 are needed.</source>
+        <translation>
+            <numerusform>El archivo tiene %n entrada; hacen falta %1.</numerusform>
+            <numerusform>El archivo tiene %n entradas; hacen falta %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the folder &quot;%2&quot;</source>
+        <extracomment>%1: a file name in quotes; %2: the folder that holds it.</extracomment>
+        <translation>%1 en la carpeta «%2»</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and the folder cannot be created: %1</source>
+        <translation>Tallybird guarda en esa carpeta la copia propia de este archivo de cada usuario, pero no se puede crear la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and cannot write it there: %1</source>
+        <translation>Tallybird guarda en esa carpeta la copia propia de este archivo de cada usuario, pero no puede escribirla allí: %1</translation>
+    </message>
+    <message>
+        <source>The file holds the player&apos;s location but no choice number on its second line.</source>
+        <translation>El archivo tiene la ubicación del reproductor, pero no el número de la opción en su segunda línea.</translation>
+    </message>
+    <message>
+        <source>The second value, &quot;%1&quot;, is not a whole number.</source>
+        <translation>El segundo valor, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a double quote (&quot;), which the file cannot keep.</source>
+        <translation>La ubicación del reproductor tiene comillas dobles (&quot;), que el archivo no puede guardar.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a line end, which the file cannot keep.</source>
+        <translation>La ubicación del reproductor tiene un fin de línea, que el archivo no puede guardar.</translation>
+    </message>
+    <message>
+        <source>Tallybird cannot start because of the file %1.
+
+%2</source>
+        <translation>Tallybird no puede empezar por culpa del archivo %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file cannot be deleted: %1</source>
+        <translation>No se puede borrar el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. Elige la demostración o la práctica.</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. Tienes más programas en:  </translation>
+    </message>
+    <message>
+        <source>4. This program was designed by Quillmoor</source>
+        <translation>4. Este programa lo diseñó Quillmoor</translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. Envía tus preguntas a:</translation>
+    </message>
+    <message>
+        <source>Name Help</source>
+        <translation>Ayuda de nombres</translation>
+    </message>
+    <message>
+        <source>1. Select the range of numbers to be learned.</source>
+        <translation>1. Elige los números que quieres aprender.</translation>
+    </message>
+    <message>
+        <source>2. Click the NEXT button to get the next number</source>
+        <translation>2. Haz clic en SIGUIENTE para ver el número siguiente.</translation>
+    </message>
+    <message>
+        <source>3. Use the START OVER button to start over.</source>
+        <translation>3. Haz clic en REINICIAR para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <source>4. Use the IN ORDER selection for sequential numbers.</source>
+        <translation>4. Elige EN ORDEN para ver los números seguidos.</translation>
+    </message>
+    <message>
+        <source>5. Use the MIXED selection  to scramble the numbers.</source>
+        <translation>5. Elige MEZCLADOS para mezclar los números.</translation>
+    </message>
+    <message>
+        <source>6. Click on the Number, Name, or Counting Objects to hear the number.</source>
+        <translation>6. Haz clic en el número, el nombre o los objetos para contar para oír el número.</translation>
+    </message>
+    <message>
+        <source>1. Select the number range.</source>
+        <translation>1. Elige los números.</translation>
+    </message>
+    <message>
+        <source>2. Type the name of the number in the box.</source>
+        <translation>2. Escribe el nombre del número en la casilla.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer.</source>
+        <translation>3. Haz clic en COMPROBAR para ver la respuesta correcta.</translation>
+    </message>
+    <message>
+        <source>Number Help</source>
+        <translation>Ayuda de números</translation>
+    </message>
+    <message>
+        <source>1. Select the number range .</source>
+        <translation>1. Elige los números.</translation>
+    </message>
+    <message>
+        <source>2. Type the number in the box.</source>
+        <translation>2. Escribe el número en la casilla.</translation>
+    </message>
+    <message>
+        <source>Test Name Help</source>
+        <translation>Ayuda de la prueba de nombres</translation>
+    </message>
+    <message>
+        <source>2. Type the name in the box.</source>
+        <translation>2. Escribe el nombre en la casilla.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
+        <translation>3. Haz clic en COMPROBAR para ver la respuesta correcta y tus puntos.</translation>
+    </message>
+    <message>
+        <source>Test Number Help</source>
+        <translation>Ayuda de la prueba de números</translation>
+    </message>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Ayuda 1 -- Información general</translation>
+    </message>
+    <message>
+        <source>Help Learn</source>
+        <translation>Ayuda para aprender</translation>
+    </message>
+    <message>
+        <source>Help Name</source>
+        <translation>Ayuda de nombres</translation>
+    </message>
+    <message>
+        <source>Help Number</source>
+        <translation>Ayuda de números</translation>
+    </message>
+    <message>
+        <source>Help Test Name</source>
+        <translation>Ayuda de la prueba de nombres</translation>
+    </message>
+    <message>
+        <source>Help Test Number </source>
+        <translation>Ayuda de la prueba de números</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>1. Tallybird %1, copyright Quillmoor.</source>
+        <translation>1. Tallybird %1, © Quillmoor.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkLabel</name>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Abre %1 en el navegador web</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Learn Name and Number</source>
+        <translation>Aprender nombres y números</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Aprender nombres</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Aprender números</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Prueba de nombres</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Prueba de números</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySound</name>
+    <message>
+        <source>Check the SetUp Program for the proper path to your sound program</source>
+        <translation>Revisa en Ajustes la ruta de tu programa de sonido.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Your acceptance could not be saved in %1 (%2).
+
+Tallybird will ask again at the next start.</source>
+        <translation>No se pudo guardar tu aceptación en %1 (%2).
+
+Tallybird te lo volverá a preguntar la próxima vez.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Question</source>
+        <translation>Signo de pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpScreen</name>
+    <message>
+        <source>Sound Off</source>
+        <translation>Sin sonido</translation>
+    </message>
+    <message>
+        <source>Location of Music Program</source>
+        <translation>Ubicación del reproductor</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Sound SetUp</source>
+        <translation>Ajustes de sonido</translation>
+    </message>
+    <message>
+        <source>Windows Version</source>
+        <translation>Versión de Windows</translation>
+    </message>
+    <message>
+        <source>Sound Test</source>
+        <translation>Probar sonido</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be read from %1.
+
+%2
+
+The screen shows the sound settings in use now; a sound test answered with Yes saves them in the file again.</source>
+        <translation>No se pudieron leer los ajustes de sonido de %1.
+
+%2
+
+La pantalla muestra los ajustes de sonido que se usan ahora; una prueba de sonido respondida con Sí los vuelve a guardar en el archivo.</translation>
+    </message>
+    <message>
+        <source>The Sound is Off</source>
+        <translation>El sonido está apagado</translation>
+    </message>
+    <message>
+        <source>Please input the name and location of your music player</source>
+        <translation>Escribe el nombre y la ubicación de tu reproductor de música</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>If you are not sure,Cancel your input</source>
+        <translation>Si no estás seguro, haz clic en Cancelar</translation>
+    </message>
+    <message>
+        <source>Music Player Name and Location </source>
+        <translation>Nombre y ubicación del reproductor de música</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a double quote (&quot;).
+
+Type the location without quotes; blanks in it need none.</source>
+        <translation>La ubicación del reproductor de música no puede tener comillas dobles (&quot;).
+
+Escribe la ubicación sin comillas; los espacios no las necesitan.</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a line end.
+
+Type the location on one line, without pressing Enter in it or pasting a line break.</source>
+        <translation>La ubicación del reproductor de música no puede tener un fin de línea.
+
+Escribe la ubicación en una sola línea, sin pulsar Intro ni pegar un salto de línea.</translation>
+    </message>
+    <message>
+        <source>Did you hear sound?</source>
+        <translation>¿Has oído el sonido?</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be saved in %1: %2
+
+The choice stays in effect until Tallybird ends.</source>
+        <translation>No se pudieron guardar los ajustes de sonido en %1: %2
+
+La opción sigue activa hasta que se cierre Tallybird.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible ahora</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenido</translation>
+    </message>
+</context>
+</TS>

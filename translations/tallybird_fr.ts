@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>%1 emblem</source>
+        <translation>Emblème de %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Infos &amp;système...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Made by Quillmoor</source>
+        <translation>Créé par Quillmoor</translation>
+    </message>
+    <message>
+        <source>Tallybird is offered as it is, without warranty of any kind.</source>
+        <translation>Tallybird est fourni tel quel, sans aucune garantie.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreeScreen</name>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>Lis le contrat de licence pour continuer.</translation>
+    </message>
+    <message>
+        <source>License agreement text</source>
+        <translation>Texte du contrat de licence</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation>J&apos;accepte les termes de la licence.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation>Je n&apos;accepte pas les termes de la licence.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CountingPanel</name>
+    <message>
+        <source>Counting object %1</source>
+        <translation>Objet à compter %1</translation>
+    </message>
+    <message>
+        <source>Empty place %1</source>
+        <translation>Case vide %1</translation>
+    </message>
+    <message>
+        <source>Counting Objects</source>
+        <translation>Objets à compter</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScreen</name>
+    <message>
+        <source>In Order</source>
+        <translation>À la suite</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Mélangés</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name label&apos;s name for a screen reader; %1 is the English name of the number.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Feedback picture</source>
+        <translation>Image de la réponse</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Ta réponse</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>No. Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>No.Wrong</source>
+        <translation>Fausses</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>En tout</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Next Number</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Check Answer</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Click to hear the number</source>
+        <translation>Clique pour entendre le nombre</translation>
+    </message>
+    <message>
+        <source>The name list could not be rebuilt: the file %1 could not be written, read back or deleted.
+
+%2
+
+The built-in names and pictures are used.</source>
+        <translation>La liste des noms n&apos;a pas pu être refaite&#xa0;: le fichier %1 n&apos;a pas pu être écrit, relu ou supprimé.
+
+%2
+
+Les noms et les images intégrés sont utilisés.</translation>
+    </message>
+    <message>
+        <source>Very Good, Correct Answer</source>
+        <translation>Très bien, bonne réponse&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer</source>
+        <translation>Dommage, mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Happy face: right answer</source>
+        <translation>Visage content&#xa0;: bonne réponse</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong answer</source>
+        <translation>Visage triste&#xa0;: mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>Number%1</source>
+        <extracomment>The number label&apos;s name for a screen reader; %1 is the number as shown, with its leading blank.</extracomment>
+        <translation>Nombre%1</translation>
+    </message>
+    <message>
+        <source>Name %1</source>
+        <translation>Nom %1</translation>
+    </message>
+    <message>
+        <source>Learn Name &amp;  Number</source>
+        <translation>Apprendre noms et nombres</translation>
+    </message>
+    <message>
+        <source>Learn Names and Numbers</source>
+        <translation>Apprends les noms et les nombres</translation>
+    </message>
+    <message>
+        <source>Select Number Range</source>
+        <translation>Choisis les nombres</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Choisis l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Apprendre les noms</translation>
+    </message>
+    <message>
+        <source>Learn  Names </source>
+        <translation>Apprends les noms</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Apprendre les nombres</translation>
+    </message>
+    <message>
+        <source>Learn  Numbers</source>
+        <translation>Apprends les nombres</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Test des noms</translation>
+    </message>
+    <message>
+        <source>Select Range</source>
+        <translation>Choisis les nombres</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Test des nombres</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file is missing.</source>
+        <translation>Le fichier est absent.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Seuls %1 octets sur %2 ont pu être écrits&#xa0;; le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n entries; %1 are needed.</source>
+        <translation>
+            <numerusform>Le fichier contient %n entrée&#xa0;; il en faut %1.</numerusform>
+            <numerusform>Le fichier contient %n entrées&#xa0;; il en faut %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the folder &quot;%2&quot;</source>
+        <extracomment>%1: a file name in quotes; %2: the folder that holds it.</extracomment>
+        <translation>%1 dans le dossier «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and the folder cannot be created: %1</source>
+        <translation>Tallybird garde dans ce dossier la copie de ce fichier propre à chaque utilisateur, mais le dossier ne peut pas être créé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and cannot write it there: %1</source>
+        <translation>Tallybird garde dans ce dossier la copie de ce fichier propre à chaque utilisateur, mais ne peut pas l&apos;y écrire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file holds the player&apos;s location but no choice number on its second line.</source>
+        <translation>Le fichier contient l&apos;emplacement du lecteur, mais pas de numéro de choix sur sa deuxième ligne.</translation>
+    </message>
+    <message>
+        <source>The second value, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La deuxième valeur, «&#xa0;%1&#xa0;», n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a double quote (&quot;), which the file cannot keep.</source>
+        <translation>L&apos;emplacement du lecteur contient un guillemet droit (&quot;), que le fichier ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a line end, which the file cannot keep.</source>
+        <translation>L&apos;emplacement du lecteur contient une fin de ligne, que le fichier ne peut pas garder.</translation>
+    </message>
+    <message>
+        <source>Tallybird cannot start because of the file %1.
+
+%2</source>
+        <translation>Tallybird ne peut pas démarrer à cause du fichier %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file cannot be deleted: %1</source>
+        <translation>Le fichier ne peut pas être supprimé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. Choisis la démonstration ou l&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. D&apos;autres logiciels sur&#xa0;:  </translation>
+    </message>
+    <message>
+        <source>4. This program was designed by Quillmoor</source>
+        <translation>4. Ce programme a été conçu par Quillmoor</translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. Pour toute question, écris à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name Help</source>
+        <translation>Aide sur les noms</translation>
+    </message>
+    <message>
+        <source>1. Select the range of numbers to be learned.</source>
+        <translation>1. Choisis les nombres à apprendre.</translation>
+    </message>
+    <message>
+        <source>2. Click the NEXT button to get the next number</source>
+        <translation>2. Clique sur SUIVANT pour voir le nombre suivant.</translation>
+    </message>
+    <message>
+        <source>3. Use the START OVER button to start over.</source>
+        <translation>3. Clique sur RECOMMENCER pour tout reprendre.</translation>
+    </message>
+    <message>
+        <source>4. Use the IN ORDER selection for sequential numbers.</source>
+        <translation>4. Choisis À LA SUITE pour avoir les nombres dans l&apos;ordre.</translation>
+    </message>
+    <message>
+        <source>5. Use the MIXED selection  to scramble the numbers.</source>
+        <translation>5. Choisis MÉLANGÉS pour mélanger les nombres.</translation>
+    </message>
+    <message>
+        <source>6. Click on the Number, Name, or Counting Objects to hear the number.</source>
+        <translation>6. Clique sur le nombre, le nom ou les objets à compter pour entendre le nombre.</translation>
+    </message>
+    <message>
+        <source>1. Select the number range.</source>
+        <translation>1. Choisis les nombres.</translation>
+    </message>
+    <message>
+        <source>2. Type the name of the number in the box.</source>
+        <translation>2. Écris le nom du nombre dans la case.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer.</source>
+        <translation>3. Clique sur VÉRIFIER pour voir la bonne réponse.</translation>
+    </message>
+    <message>
+        <source>Number Help</source>
+        <translation>Aide sur les nombres</translation>
+    </message>
+    <message>
+        <source>1. Select the number range .</source>
+        <translation>1. Choisis les nombres.</translation>
+    </message>
+    <message>
+        <source>2. Type the number in the box.</source>
+        <translation>2. Écris le nombre dans la case.</translation>
+    </message>
+    <message>
+        <source>Test Name Help</source>
+        <translation>Aide du test des noms</translation>
+    </message>
+    <message>
+        <source>2. Type the name in the box.</source>
+        <translation>2. Écris le nom dans la case.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
+        <translation>3. Clique sur VÉRIFIER pour voir la bonne réponse et ton score.</translation>
+    </message>
+    <message>
+        <source>Test Number Help</source>
+        <translation>Aide du test des nombres</translation>
+    </message>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Aide 1 -- Informations générales</translation>
+    </message>
+    <message>
+        <source>Help Learn</source>
+        <translation>Aide pour apprendre</translation>
+    </message>
+    <message>
+        <source>Help Name</source>
+        <translation>Aide sur les noms</translation>
+    </message>
+    <message>
+        <source>Help Number</source>
+        <translation>Aide sur les nombres</translation>
+    </message>
+    <message>
+        <source>Help Test Name</source>
+        <translation>Aide du test des noms</translation>
+    </message>
+    <message>
+        <source>Help Test Number </source>
+        <translation>Aide du test des nombres</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>1. Tallybird %1, copyright Quillmoor.</source>
+        <translation>1. Tallybird %1, © Quillmoor.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkLabel</name>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Ouvre %1 dans le navigateur web</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Learn Name and Number</source>
+        <translation>Apprendre noms et nombres</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Apprendre les noms</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Apprendre les nombres</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Test des noms</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Test des nombres</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySound</name>
+    <message>
+        <source>Check the SetUp Program for the proper path to your sound program</source>
+        <translation>Vérifie dans les Réglages le chemin de ton programme de son.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Your acceptance could not be saved in %1 (%2).
+
+Tallybird will ask again at the next start.</source>
+        <translation>Ton accord n&apos;a pas pu être enregistré dans %1 (%2).
+
+Tallybird te le redemandera au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Question</source>
+        <translation>Point d&apos;interrogation</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpScreen</name>
+    <message>
+        <source>Sound Off</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Location of Music Program</source>
+        <translation>Emplacement du lecteur</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Sound SetUp</source>
+        <translation>Réglage du son</translation>
+    </message>
+    <message>
+        <source>Windows Version</source>
+        <translation>Version de Windows</translation>
+    </message>
+    <message>
+        <source>Sound Test</source>
+        <translation>Tester le son</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be read from %1.
+
+%2
+
+The screen shows the sound settings in use now; a sound test answered with Yes saves them in the file again.</source>
+        <translation>Les réglages du son n&apos;ont pas pu être lus dans %1.
+
+%2
+
+L&apos;écran montre les réglages du son utilisés maintenant&#xa0;; un test du son suivi de Oui les enregistre à nouveau dans le fichier.</translation>
+    </message>
+    <message>
+        <source>The Sound is Off</source>
+        <translation>Le son est coupé</translation>
+    </message>
+    <message>
+        <source>Please input the name and location of your music player</source>
+        <translation>Écris le nom et l&apos;emplacement de ton lecteur de musique</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>If you are not sure,Cancel your input</source>
+        <translation>Si tu n&apos;es pas sûr, clique sur Annuler</translation>
+    </message>
+    <message>
+        <source>Music Player Name and Location </source>
+        <translation>Nom et emplacement du lecteur de musique</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a double quote (&quot;).
+
+Type the location without quotes; blanks in it need none.</source>
+        <translation>L&apos;emplacement du lecteur de musique ne peut pas contenir de guillemet droit (&quot;).
+
+Écris l&apos;emplacement sans guillemets&#xa0;; les espaces n&apos;en ont pas besoin.</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a line end.
+
+Type the location on one line, without pressing Enter in it or pasting a line break.</source>
+        <translation>L&apos;emplacement du lecteur de musique ne peut pas contenir de fin de ligne.
+
+Écris l&apos;emplacement sur une seule ligne, sans appuyer sur Entrée ni coller de saut de ligne.</translation>
+    </message>
+    <message>
+        <source>Did you hear sound?</source>
+        <translation>As-tu entendu le son&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be saved in %1: %2
+
+The choice stays in effect until Tallybird ends.</source>
+        <translation>Les réglages du son n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2
+
+Le choix reste valable jusqu&apos;à la fermeture de Tallybird.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+</context>
+</TS>

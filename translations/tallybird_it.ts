@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>%1 emblem</source>
+        <translation>Stemma di %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Info di &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Made by Quillmoor</source>
+        <translation>Creato da Quillmoor</translation>
+    </message>
+    <message>
+        <source>Tallybird is offered as it is, without warranty of any kind.</source>
+        <translation>Tallybird è offerto così com&apos;è, senza alcuna garanzia.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreeScreen</name>
+    <message>
+        <source>License</source>
+        <translation>Licenza</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contratto di licenza</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>Leggi il contratto di licenza per continuare.</translation>
+    </message>
+    <message>
+        <source>License agreement text</source>
+        <translation>Testo del contratto di licenza</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation>Accetto i termini della licenza.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation>Non accetto i termini della licenza.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Avanti &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>CountingPanel</name>
+    <message>
+        <source>Counting object %1</source>
+        <translation>Oggetto da contare %1</translation>
+    </message>
+    <message>
+        <source>Empty place %1</source>
+        <translation>Casella vuota %1</translation>
+    </message>
+    <message>
+        <source>Counting Objects</source>
+        <translation>Oggetti da contare</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScreen</name>
+    <message>
+        <source>In Order</source>
+        <translation>In ordine</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Mescolati</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name label&apos;s name for a screen reader; %1 is the English name of the number.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Feedback picture</source>
+        <translation>Immagine della risposta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>La tua risposta</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Risposta giusta</translation>
+    </message>
+    <message>
+        <source>No. Right</source>
+        <translation>Giuste</translation>
+    </message>
+    <message>
+        <source>No.Wrong</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>In tutto</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Next Number</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Check Answer</source>
+        <translation>Controlla</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Click to hear the number</source>
+        <translation>Fai clic per sentire il numero</translation>
+    </message>
+    <message>
+        <source>The name list could not be rebuilt: the file %1 could not be written, read back or deleted.
+
+%2
+
+The built-in names and pictures are used.</source>
+        <translation>Non è stato possibile rifare l&apos;elenco dei nomi: il file %1 non si è potuto scrivere, rileggere o cancellare.
+
+%2
+
+Vengono usati i nomi e le immagini incorporati.</translation>
+    </message>
+    <message>
+        <source>Very Good, Correct Answer</source>
+        <translation>Molto bene, risposta giusta!</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer</source>
+        <translation>Peccato, risposta sbagliata</translation>
+    </message>
+    <message>
+        <source>Happy face: right answer</source>
+        <translation>Faccina felice: risposta giusta</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong answer</source>
+        <translation>Faccina triste: risposta sbagliata</translation>
+    </message>
+    <message>
+        <source>Number%1</source>
+        <extracomment>The number label&apos;s name for a screen reader; %1 is the number as shown, with its leading blank.</extracomment>
+        <translation>Numero%1</translation>
+    </message>
+    <message>
+        <source>Name %1</source>
+        <translation>Nome %1</translation>
+    </message>
+    <message>
+        <source>Learn Name &amp;  Number</source>
+        <translation>Impara nomi e numeri</translation>
+    </message>
+    <message>
+        <source>Learn Names and Numbers</source>
+        <translation>Impara i nomi e i numeri</translation>
+    </message>
+    <message>
+        <source>Select Number Range</source>
+        <translation>Scegli i numeri</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Scegli l&apos;ordine</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Impara i nomi</translation>
+    </message>
+    <message>
+        <source>Learn  Names </source>
+        <translation>Impara i nomi</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Impara i numeri</translation>
+    </message>
+    <message>
+        <source>Learn  Numbers</source>
+        <translation>Impara i numeri</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Prova dei nomi</translation>
+    </message>
+    <message>
+        <source>Select Range</source>
+        <translation>Scegli i numeri</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Prova dei numeri</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file is missing.</source>
+        <translation>Il file non c&apos;è.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Non si può leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Si sono potuti scrivere solo %1 byte su %2; forse il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n entries; %1 are needed.</source>
+        <translation>
+            <numerusform>Il file contiene %n voce; ne servono %1.</numerusform>
+            <numerusform>Il file contiene %n voci; ne servono %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the folder &quot;%2&quot;</source>
+        <extracomment>%1: a file name in quotes; %2: the folder that holds it.</extracomment>
+        <translation>%1 nella cartella «%2»</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and the folder cannot be created: %1</source>
+        <translation>Tallybird tiene in quella cartella la copia di questo file di ogni utente, ma non può creare la cartella: %1</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and cannot write it there: %1</source>
+        <translation>Tallybird tiene in quella cartella la copia di questo file di ogni utente, ma non può scriverla lì: %1</translation>
+    </message>
+    <message>
+        <source>The file holds the player&apos;s location but no choice number on its second line.</source>
+        <translation>Il file contiene la posizione del lettore, ma non il numero della scelta nella seconda riga.</translation>
+    </message>
+    <message>
+        <source>The second value, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Il secondo valore, «%1», non è un numero intero.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a double quote (&quot;), which the file cannot keep.</source>
+        <translation>La posizione del lettore contiene le virgolette doppie (&quot;), che il file non può conservare.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a line end, which the file cannot keep.</source>
+        <translation>La posizione del lettore contiene un a capo, che il file non può conservare.</translation>
+    </message>
+    <message>
+        <source>Tallybird cannot start because of the file %1.
+
+%2</source>
+        <translation>Tallybird non può partire a causa del file %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file cannot be deleted: %1</source>
+        <translation>Non si può cancellare il file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. Scegli la dimostrazione o l&apos;esercizio.</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. Altri programmi su:  </translation>
+    </message>
+    <message>
+        <source>4. This program was designed by Quillmoor</source>
+        <translation>4. Questo programma è stato ideato da Quillmoor</translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. Manda le tue domande a:</translation>
+    </message>
+    <message>
+        <source>Name Help</source>
+        <translation>Aiuto per i nomi</translation>
+    </message>
+    <message>
+        <source>1. Select the range of numbers to be learned.</source>
+        <translation>1. Scegli i numeri da imparare.</translation>
+    </message>
+    <message>
+        <source>2. Click the NEXT button to get the next number</source>
+        <translation>2. Fai clic su AVANTI per il numero dopo.</translation>
+    </message>
+    <message>
+        <source>3. Use the START OVER button to start over.</source>
+        <translation>3. Fai clic su RICOMINCIA per ricominciare.</translation>
+    </message>
+    <message>
+        <source>4. Use the IN ORDER selection for sequential numbers.</source>
+        <translation>4. Scegli IN ORDINE per i numeri uno dopo l&apos;altro.</translation>
+    </message>
+    <message>
+        <source>5. Use the MIXED selection  to scramble the numbers.</source>
+        <translation>5. Scegli MESCOLATI per mescolare i numeri.</translation>
+    </message>
+    <message>
+        <source>6. Click on the Number, Name, or Counting Objects to hear the number.</source>
+        <translation>6. Fai clic sul numero, sul nome o sugli oggetti da contare per sentire il numero.</translation>
+    </message>
+    <message>
+        <source>1. Select the number range.</source>
+        <translation>1. Scegli i numeri.</translation>
+    </message>
+    <message>
+        <source>2. Type the name of the number in the box.</source>
+        <translation>2. Scrivi il nome del numero nella casella.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer.</source>
+        <translation>3. Fai clic su CONTROLLA per vedere la risposta giusta.</translation>
+    </message>
+    <message>
+        <source>Number Help</source>
+        <translation>Aiuto per i numeri</translation>
+    </message>
+    <message>
+        <source>1. Select the number range .</source>
+        <translation>1. Scegli i numeri.</translation>
+    </message>
+    <message>
+        <source>2. Type the number in the box.</source>
+        <translation>2. Scrivi il numero nella casella.</translation>
+    </message>
+    <message>
+        <source>Test Name Help</source>
+        <translation>Aiuto per la prova dei nomi</translation>
+    </message>
+    <message>
+        <source>2. Type the name in the box.</source>
+        <translation>2. Scrivi il nome nella casella.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
+        <translation>3. Fai clic su CONTROLLA per vedere la risposta giusta e il tuo punteggio.</translation>
+    </message>
+    <message>
+        <source>Test Number Help</source>
+        <translation>Aiuto per la prova dei numeri</translation>
+    </message>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Aiuto 1 -- Informazioni generali</translation>
+    </message>
+    <message>
+        <source>Help Learn</source>
+        <translation>Aiuto per imparare</translation>
+    </message>
+    <message>
+        <source>Help Name</source>
+        <translation>Aiuto per i nomi</translation>
+    </message>
+    <message>
+        <source>Help Number</source>
+        <translation>Aiuto per i numeri</translation>
+    </message>
+    <message>
+        <source>Help Test Name</source>
+        <translation>Aiuto per la prova dei nomi</translation>
+    </message>
+    <message>
+        <source>Help Test Number </source>
+        <translation>Aiuto per la prova dei numeri</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>1. Tallybird %1, copyright Quillmoor.</source>
+        <translation>1. Tallybird %1, © Quillmoor.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkLabel</name>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Apre %1 nel browser</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Learn Name and Number</source>
+        <translation>Impara nomi e numeri</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Impara i nomi</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Impara i numeri</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Prova dei nomi</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Prova dei numeri</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySound</name>
+    <message>
+        <source>Check the SetUp Program for the proper path to your sound program</source>
+        <translation>Controlla nelle Impostazioni il percorso del tuo programma audio.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Your acceptance could not be saved in %1 (%2).
+
+Tallybird will ask again at the next start.</source>
+        <translation>Non è stato possibile salvare la tua accettazione in %1 (%2).
+
+Tallybird te lo chiederà di nuovo la prossima volta.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Question</source>
+        <translation>Punto di domanda</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpScreen</name>
+    <message>
+        <source>Sound Off</source>
+        <translation>Audio spento</translation>
+    </message>
+    <message>
+        <source>Location of Music Program</source>
+        <translation>Posizione del lettore</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Sound SetUp</source>
+        <translation>Impostazioni audio</translation>
+    </message>
+    <message>
+        <source>Windows Version</source>
+        <translation>Versione di Windows</translation>
+    </message>
+    <message>
+        <source>Sound Test</source>
+        <translation>Prova audio</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be read from %1.
+
+%2
+
+The screen shows the sound settings in use now; a sound test answered with Yes saves them in the file again.</source>
+        <translation>Non è stato possibile leggere le impostazioni audio da %1.
+
+%2
+
+La schermata mostra le impostazioni audio in uso ora; una prova audio con risposta Sì le salva di nuovo nel file.</translation>
+    </message>
+    <message>
+        <source>The Sound is Off</source>
+        <translation>L&apos;audio è spento</translation>
+    </message>
+    <message>
+        <source>Please input the name and location of your music player</source>
+        <translation>Scrivi il nome e la posizione del tuo lettore musicale</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Esempio:</translation>
+    </message>
+    <message>
+        <source>If you are not sure,Cancel your input</source>
+        <translation>Se non sei sicuro, fai clic su Annulla</translation>
+    </message>
+    <message>
+        <source>Music Player Name and Location </source>
+        <translation>Nome e posizione del lettore musicale</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a double quote (&quot;).
+
+Type the location without quotes; blanks in it need none.</source>
+        <translation>La posizione del lettore musicale non può contenere virgolette doppie (&quot;).
+
+Scrivi la posizione senza virgolette; gli spazi non ne hanno bisogno.</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a line end.
+
+Type the location on one line, without pressing Enter in it or pasting a line break.</source>
+        <translation>La posizione del lettore musicale non può contenere un a capo.
+
+Scrivi la posizione su una sola riga, senza premere Invio e senza incollare un a capo.</translation>
+    </message>
+    <message>
+        <source>Did you hear sound?</source>
+        <translation>Hai sentito il suono?</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be saved in %1: %2
+
+The choice stays in effect until Tallybird ends.</source>
+        <translation>Non è stato possibile salvare le impostazioni audio in %1: %2
+
+La scelta resta valida finché Tallybird non si chiude.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Le informazioni di sistema non sono disponibili in questo momento</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Benvenuto</translation>
+    </message>
+</context>
+</TS>

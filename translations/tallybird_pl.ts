@@ -1,0 +1,612 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>%1 emblem</source>
+        <translation>Godło programu %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>O &amp;systemie...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Made by Quillmoor</source>
+        <translation>Autor: Quillmoor</translation>
+    </message>
+    <message>
+        <source>Tallybird is offered as it is, without warranty of any kind.</source>
+        <translation>Tallybird jest udostępniany w takiej postaci, w jakiej jest, bez żadnej gwarancji.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreeScreen</name>
+    <message>
+        <source>License</source>
+        <translation>Licencja</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Umowa licencyjna</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>Przeczytaj umowę licencyjną, aby przejść dalej.</translation>
+    </message>
+    <message>
+        <source>License agreement text</source>
+        <translation>Tekst umowy licencyjnej</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation>Akceptuję warunki licencji.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation>Nie akceptuję warunków licencji.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>CountingPanel</name>
+    <message>
+        <source>Counting object %1</source>
+        <translation>Obrazek do liczenia %1</translation>
+    </message>
+    <message>
+        <source>Empty place %1</source>
+        <translation>Puste pole %1</translation>
+    </message>
+    <message>
+        <source>Counting Objects</source>
+        <translation>Obrazki do liczenia</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScreen</name>
+    <message>
+        <source>In Order</source>
+        <translation>Po kolei</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Losowo</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name label&apos;s name for a screen reader; %1 is the English name of the number.</extracomment>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Feedback picture</source>
+        <translation>Obrazek odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Twoja odpowiedź</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Dobra odpowiedź</translation>
+    </message>
+    <message>
+        <source>No. Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>No.Wrong</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Next Number</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Check Answer</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Od nowa</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Click to hear the number</source>
+        <translation>Kliknij, aby usłyszeć liczbę</translation>
+    </message>
+    <message>
+        <source>The name list could not be rebuilt: the file %1 could not be written, read back or deleted.
+
+%2
+
+The built-in names and pictures are used.</source>
+        <translation>Nie udało się odtworzyć listy nazw: pliku %1 nie dało się zapisać, odczytać ponownie ani usunąć.
+
+%2
+
+Używane są wbudowane nazwy i obrazki.</translation>
+    </message>
+    <message>
+        <source>Very Good, Correct Answer</source>
+        <translation>Bardzo dobrze, dobra odpowiedź!</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer</source>
+        <translation>Niestety, zła odpowiedź</translation>
+    </message>
+    <message>
+        <source>Happy face: right answer</source>
+        <translation>Wesoła buzia: dobra odpowiedź</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong answer</source>
+        <translation>Smutna buzia: zła odpowiedź</translation>
+    </message>
+    <message>
+        <source>Number%1</source>
+        <extracomment>The number label&apos;s name for a screen reader; %1 is the number as shown, with its leading blank.</extracomment>
+        <translation>Liczba%1</translation>
+    </message>
+    <message>
+        <source>Name %1</source>
+        <translation>Nazwa %1</translation>
+    </message>
+    <message>
+        <source>Learn Name &amp;  Number</source>
+        <translation>Nauka nazw i liczb</translation>
+    </message>
+    <message>
+        <source>Learn Names and Numbers</source>
+        <translation>Ucz się nazw i liczb</translation>
+    </message>
+    <message>
+        <source>Select Number Range</source>
+        <translation>Wybierz liczby</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Wybierz kolejność</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Nauka nazw</translation>
+    </message>
+    <message>
+        <source>Learn  Names </source>
+        <translation>Ucz się nazw</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Kolejność</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Nauka liczb</translation>
+    </message>
+    <message>
+        <source>Learn  Numbers</source>
+        <translation>Ucz się liczb</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Sprawdzian nazw</translation>
+    </message>
+    <message>
+        <source>Select Range</source>
+        <translation>Wybierz liczby</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Sprawdzian liczb</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file is missing.</source>
+        <translation>Brakuje pliku.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Udało się zapisać tylko %1 z %2 bajtów; dysk może być pełny.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n entries; %1 are needed.</source>
+        <translation>
+            <numerusform>Plik ma %n wpis; potrzeba %1.</numerusform>
+            <numerusform>Plik ma %n wpisy; potrzeba %1.</numerusform>
+            <numerusform>Plik ma %n wpisów; potrzeba %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the folder &quot;%2&quot;</source>
+        <extracomment>%1: a file name in quotes; %2: the folder that holds it.</extracomment>
+        <translation>%1 w folderze „%2”</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and the folder cannot be created: %1</source>
+        <translation>Tallybird trzyma w tym folderze własną kopię tego pliku każdego użytkownika, ale nie może utworzyć folderu: %1</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and cannot write it there: %1</source>
+        <translation>Tallybird trzyma w tym folderze własną kopię tego pliku każdego użytkownika, ale nie może jej tam zapisać: %1</translation>
+    </message>
+    <message>
+        <source>The file holds the player&apos;s location but no choice number on its second line.</source>
+        <translation>Plik zawiera położenie odtwarzacza, ale w drugim wierszu brakuje numeru wyboru.</translation>
+    </message>
+    <message>
+        <source>The second value, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Druga wartość, „%1”, nie jest liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a double quote (&quot;), which the file cannot keep.</source>
+        <translation>Położenie odtwarzacza zawiera cudzysłów (&quot;), którego plik nie może przechować.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a line end, which the file cannot keep.</source>
+        <translation>Położenie odtwarzacza zawiera koniec wiersza, którego plik nie może przechować.</translation>
+    </message>
+    <message>
+        <source>Tallybird cannot start because of the file %1.
+
+%2</source>
+        <translation>Tallybird nie może się uruchomić z powodu pliku %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file cannot be deleted: %1</source>
+        <translation>Nie można usunąć pliku: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. Wybierz pokaz albo ćwiczenie.</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. Inne programy znajdziesz na:  </translation>
+    </message>
+    <message>
+        <source>4. This program was designed by Quillmoor</source>
+        <translation>4. Ten program zaprojektował Quillmoor</translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. Pytania wysyłaj do:</translation>
+    </message>
+    <message>
+        <source>Name Help</source>
+        <translation>Pomoc: nazwy</translation>
+    </message>
+    <message>
+        <source>1. Select the range of numbers to be learned.</source>
+        <translation>1. Wybierz liczby, których chcesz się uczyć.</translation>
+    </message>
+    <message>
+        <source>2. Click the NEXT button to get the next number</source>
+        <translation>2. Kliknij DALEJ, aby zobaczyć następną liczbę.</translation>
+    </message>
+    <message>
+        <source>3. Use the START OVER button to start over.</source>
+        <translation>3. Kliknij OD NOWA, aby zacząć od początku.</translation>
+    </message>
+    <message>
+        <source>4. Use the IN ORDER selection for sequential numbers.</source>
+        <translation>4. Wybierz PO KOLEI, aby liczby szły jedna po drugiej.</translation>
+    </message>
+    <message>
+        <source>5. Use the MIXED selection  to scramble the numbers.</source>
+        <translation>5. Wybierz LOSOWO, aby pomieszać liczby.</translation>
+    </message>
+    <message>
+        <source>6. Click on the Number, Name, or Counting Objects to hear the number.</source>
+        <translation>6. Kliknij liczbę, nazwę albo obrazki do liczenia, aby usłyszeć liczbę.</translation>
+    </message>
+    <message>
+        <source>1. Select the number range.</source>
+        <translation>1. Wybierz liczby.</translation>
+    </message>
+    <message>
+        <source>2. Type the name of the number in the box.</source>
+        <translation>2. Wpisz nazwę liczby w pole.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer.</source>
+        <translation>3. Kliknij SPRAWDŹ, aby zobaczyć dobrą odpowiedź.</translation>
+    </message>
+    <message>
+        <source>Number Help</source>
+        <translation>Pomoc: liczby</translation>
+    </message>
+    <message>
+        <source>1. Select the number range .</source>
+        <translation>1. Wybierz liczby.</translation>
+    </message>
+    <message>
+        <source>2. Type the number in the box.</source>
+        <translation>2. Wpisz liczbę w pole.</translation>
+    </message>
+    <message>
+        <source>Test Name Help</source>
+        <translation>Pomoc: sprawdzian nazw</translation>
+    </message>
+    <message>
+        <source>2. Type the name in the box.</source>
+        <translation>2. Wpisz nazwę w pole.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
+        <translation>3. Kliknij SPRAWDŹ, aby zobaczyć dobrą odpowiedź i swój wynik.</translation>
+    </message>
+    <message>
+        <source>Test Number Help</source>
+        <translation>Pomoc: sprawdzian liczb</translation>
+    </message>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Pomoc 1 -- Informacje ogólne</translation>
+    </message>
+    <message>
+        <source>Help Learn</source>
+        <translation>Pomoc: nauka</translation>
+    </message>
+    <message>
+        <source>Help Name</source>
+        <translation>Pomoc: nazwy</translation>
+    </message>
+    <message>
+        <source>Help Number</source>
+        <translation>Pomoc: liczby</translation>
+    </message>
+    <message>
+        <source>Help Test Name</source>
+        <translation>Pomoc: sprawdzian nazw</translation>
+    </message>
+    <message>
+        <source>Help Test Number </source>
+        <translation>Pomoc: sprawdzian liczb</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>1. Tallybird %1, copyright Quillmoor.</source>
+        <translation>1. Tallybird %1, © Quillmoor.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkLabel</name>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Otwiera %1 w przeglądarce</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Learn Name and Number</source>
+        <translation>Nauka nazw i liczb</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Nauka nazw</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Nauka liczb</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Sprawdzian nazw</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Sprawdzian liczb</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySound</name>
+    <message>
+        <source>Check the SetUp Program for the proper path to your sound program</source>
+        <translation>Sprawdź w Ustawieniach ścieżkę do programu dźwiękowego.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Your acceptance could not be saved in %1 (%2).
+
+Tallybird will ask again at the next start.</source>
+        <translation>Nie udało się zapisać twojej zgody w %1 (%2).
+
+Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Question</source>
+        <translation>Znak zapytania</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpScreen</name>
+    <message>
+        <source>Sound Off</source>
+        <translation>Dźwięk wyłączony</translation>
+    </message>
+    <message>
+        <source>Location of Music Program</source>
+        <translation>Położenie odtwarzacza</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Sound SetUp</source>
+        <translation>Ustawienia dźwięku</translation>
+    </message>
+    <message>
+        <source>Windows Version</source>
+        <translation>Wersja Windows</translation>
+    </message>
+    <message>
+        <source>Sound Test</source>
+        <translation>Test dźwięku</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be read from %1.
+
+%2
+
+The screen shows the sound settings in use now; a sound test answered with Yes saves them in the file again.</source>
+        <translation>Nie udało się odczytać ustawień dźwięku z %1.
+
+%2
+
+Ekran pokazuje ustawienia dźwięku używane teraz; test dźwięku z odpowiedzią Tak zapisze je ponownie w pliku.</translation>
+    </message>
+    <message>
+        <source>The Sound is Off</source>
+        <translation>Dźwięk jest wyłączony</translation>
+    </message>
+    <message>
+        <source>Please input the name and location of your music player</source>
+        <translation>Wpisz nazwę i położenie swojego odtwarzacza muzyki</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Przykład:</translation>
+    </message>
+    <message>
+        <source>If you are not sure,Cancel your input</source>
+        <translation>Jeśli nie wiesz, kliknij Anuluj</translation>
+    </message>
+    <message>
+        <source>Music Player Name and Location </source>
+        <translation>Nazwa i położenie odtwarzacza muzyki</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a double quote (&quot;).
+
+Type the location without quotes; blanks in it need none.</source>
+        <translation>Położenie odtwarzacza muzyki nie może zawierać cudzysłowu (&quot;).
+
+Wpisz położenie bez cudzysłowów; spacje ich nie potrzebują.</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a line end.
+
+Type the location on one line, without pressing Enter in it or pasting a line break.</source>
+        <translation>Położenie odtwarzacza muzyki nie może zawierać końca wiersza.
+
+Wpisz położenie w jednym wierszu, bez naciskania Enter i bez wklejania podziału wiersza.</translation>
+    </message>
+    <message>
+        <source>Did you hear sound?</source>
+        <translation>Czy słychać dźwięk?</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be saved in %1: %2
+
+The choice stays in effect until Tallybird ends.</source>
+        <translation>Nie udało się zapisać ustawień dźwięku w %1: %2
+
+Wybór obowiązuje do zamknięcia programu Tallybird.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Informacje o systemie są teraz niedostępne</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Witaj</translation>
+    </message>
+</context>
+</TS>

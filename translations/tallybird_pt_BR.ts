@@ -1,0 +1,611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>%1 emblem</source>
+        <translation>Emblema do %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Info do &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Made by Quillmoor</source>
+        <translation>Feito pela Quillmoor</translation>
+    </message>
+    <message>
+        <source>Tallybird is offered as it is, without warranty of any kind.</source>
+        <translation>O Tallybird é oferecido como está, sem nenhuma garantia.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreeScreen</name>
+    <message>
+        <source>License</source>
+        <translation>Licença</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licença</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>Leia o contrato de licença para continuar.</translation>
+    </message>
+    <message>
+        <source>License agreement text</source>
+        <translation>Texto do contrato de licença</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation>Aceito os termos da licença.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation>Não aceito os termos da licença.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Próximo &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>CountingPanel</name>
+    <message>
+        <source>Counting object %1</source>
+        <translation>Objeto para contar %1</translation>
+    </message>
+    <message>
+        <source>Empty place %1</source>
+        <translation>Casa vazia %1</translation>
+    </message>
+    <message>
+        <source>Counting Objects</source>
+        <translation>Objetos para contar</translation>
+    </message>
+</context>
+<context>
+    <name>DrillScreen</name>
+    <message>
+        <source>In Order</source>
+        <translation>Seguidos</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Misturados</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The name label&apos;s name for a screen reader; %1 is the English name of the number.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Feedback picture</source>
+        <translation>Imagem da resposta</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Sua resposta</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Resposta certa</translation>
+    </message>
+    <message>
+        <source>No. Right</source>
+        <translation>Acertos</translation>
+    </message>
+    <message>
+        <source>No.Wrong</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>No total</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentagem</translation>
+    </message>
+    <message>
+        <source>Next Number</source>
+        <translation>Próximo</translation>
+    </message>
+    <message>
+        <source>Check Answer</source>
+        <translation>Conferir</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Click to hear the number</source>
+        <translation>Clique para ouvir o número</translation>
+    </message>
+    <message>
+        <source>The name list could not be rebuilt: the file %1 could not be written, read back or deleted.
+
+%2
+
+The built-in names and pictures are used.</source>
+        <translation>Não foi possível refazer a lista de nomes: o arquivo %1 não pôde ser gravado, lido de novo ou apagado.
+
+%2
+
+Os nomes e as imagens embutidos serão usados.</translation>
+    </message>
+    <message>
+        <source>Very Good, Correct Answer</source>
+        <translation>Muito bem, resposta certa!</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer</source>
+        <translation>Que pena, resposta errada</translation>
+    </message>
+    <message>
+        <source>Happy face: right answer</source>
+        <translation>Rosto feliz: resposta certa</translation>
+    </message>
+    <message>
+        <source>Sad face: wrong answer</source>
+        <translation>Rosto triste: resposta errada</translation>
+    </message>
+    <message>
+        <source>Number%1</source>
+        <extracomment>The number label&apos;s name for a screen reader; %1 is the number as shown, with its leading blank.</extracomment>
+        <translation>Número%1</translation>
+    </message>
+    <message>
+        <source>Name %1</source>
+        <translation>Nome %1</translation>
+    </message>
+    <message>
+        <source>Learn Name &amp;  Number</source>
+        <translation>Aprender nomes e números</translation>
+    </message>
+    <message>
+        <source>Learn Names and Numbers</source>
+        <translation>Aprenda nomes e números</translation>
+    </message>
+    <message>
+        <source>Select Number Range</source>
+        <translation>Escolha os números</translation>
+    </message>
+    <message>
+        <source>Select Mode</source>
+        <translation>Escolha a ordem</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Aprender nomes</translation>
+    </message>
+    <message>
+        <source>Learn  Names </source>
+        <translation>Aprenda os nomes</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Ordem</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Aprender números</translation>
+    </message>
+    <message>
+        <source>Learn  Numbers</source>
+        <translation>Aprenda os números</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Teste de nomes</translation>
+    </message>
+    <message>
+        <source>Select Range</source>
+        <translation>Escolha os números</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Teste de números</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>The file is missing.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Só %1 de %2 bytes puderam ser gravados; o disco pode estar cheio.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n entries; %1 are needed.</source>
+        <translation>
+            <numerusform>O arquivo tem %n item; são necessários %1.</numerusform>
+            <numerusform>O arquivo tem %n itens; são necessários %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in the folder &quot;%2&quot;</source>
+        <extracomment>%1: a file name in quotes; %2: the folder that holds it.</extracomment>
+        <translation>%1 na pasta &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and the folder cannot be created: %1</source>
+        <translation>O Tallybird guarda nessa pasta a cópia deste arquivo de cada usuário, mas não é possível criar a pasta: %1</translation>
+    </message>
+    <message>
+        <source>Tallybird keeps each user&apos;s own copy of this file in that folder, and cannot write it there: %1</source>
+        <translation>O Tallybird guarda nessa pasta a cópia deste arquivo de cada usuário, mas não consegue gravá-la lá: %1</translation>
+    </message>
+    <message>
+        <source>The file holds the player&apos;s location but no choice number on its second line.</source>
+        <translation>O arquivo tem o local do reprodutor, mas não tem o número da opção na segunda linha.</translation>
+    </message>
+    <message>
+        <source>The second value, &quot;%1&quot;, is not a whole number.</source>
+        <translation>O segundo valor, &quot;%1&quot;, não é um número inteiro.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a double quote (&quot;), which the file cannot keep.</source>
+        <translation>O local do reprodutor tem aspas duplas (&quot;), que o arquivo não pode guardar.</translation>
+    </message>
+    <message>
+        <source>The player&apos;s location holds a line end, which the file cannot keep.</source>
+        <translation>O local do reprodutor tem uma quebra de linha, que o arquivo não pode guardar.</translation>
+    </message>
+    <message>
+        <source>Tallybird cannot start because of the file %1.
+
+%2</source>
+        <translation>O Tallybird não pode começar por causa do arquivo %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The file cannot be deleted: %1</source>
+        <translation>Não foi possível apagar o arquivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>2. Select either the Demonstration or the Practice session.</source>
+        <translation>2. Escolha a demonstração ou o treino.</translation>
+    </message>
+    <message>
+        <source>3. Other software is available at:  </source>
+        <translation>3. Mais programas em:  </translation>
+    </message>
+    <message>
+        <source>4. This program was designed by Quillmoor</source>
+        <translation>4. Este programa foi criado pela Quillmoor</translation>
+    </message>
+    <message>
+        <source>5. Direct all questions to:</source>
+        <translation>5. Mande suas perguntas para:</translation>
+    </message>
+    <message>
+        <source>Name Help</source>
+        <translation>Ajuda dos nomes</translation>
+    </message>
+    <message>
+        <source>1. Select the range of numbers to be learned.</source>
+        <translation>1. Escolha os números que quer aprender.</translation>
+    </message>
+    <message>
+        <source>2. Click the NEXT button to get the next number</source>
+        <translation>2. Clique em PRÓXIMO para ver o próximo número.</translation>
+    </message>
+    <message>
+        <source>3. Use the START OVER button to start over.</source>
+        <translation>3. Clique em RECOMEÇAR para começar de novo.</translation>
+    </message>
+    <message>
+        <source>4. Use the IN ORDER selection for sequential numbers.</source>
+        <translation>4. Escolha SEGUIDOS para ver os números em sequência.</translation>
+    </message>
+    <message>
+        <source>5. Use the MIXED selection  to scramble the numbers.</source>
+        <translation>5. Escolha MISTURADOS para misturar os números.</translation>
+    </message>
+    <message>
+        <source>6. Click on the Number, Name, or Counting Objects to hear the number.</source>
+        <translation>6. Clique no número, no nome ou nos objetos para contar para ouvir o número.</translation>
+    </message>
+    <message>
+        <source>1. Select the number range.</source>
+        <translation>1. Escolha os números.</translation>
+    </message>
+    <message>
+        <source>2. Type the name of the number in the box.</source>
+        <translation>2. Escreva o nome do número na caixa.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer.</source>
+        <translation>3. Clique em CONFERIR para ver a resposta certa.</translation>
+    </message>
+    <message>
+        <source>Number Help</source>
+        <translation>Ajuda dos números</translation>
+    </message>
+    <message>
+        <source>1. Select the number range .</source>
+        <translation>1. Escolha os números.</translation>
+    </message>
+    <message>
+        <source>2. Type the number in the box.</source>
+        <translation>2. Escreva o número na caixa.</translation>
+    </message>
+    <message>
+        <source>Test Name Help</source>
+        <translation>Ajuda do teste de nomes</translation>
+    </message>
+    <message>
+        <source>2. Type the name in the box.</source>
+        <translation>2. Escreva o nome na caixa.</translation>
+    </message>
+    <message>
+        <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
+        <translation>3. Clique em CONFERIR para ver a resposta certa e seus pontos.</translation>
+    </message>
+    <message>
+        <source>Test Number Help</source>
+        <translation>Ajuda do teste de números</translation>
+    </message>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Ajuda 1 -- Informações gerais</translation>
+    </message>
+    <message>
+        <source>Help Learn</source>
+        <translation>Ajuda para aprender</translation>
+    </message>
+    <message>
+        <source>Help Name</source>
+        <translation>Ajuda dos nomes</translation>
+    </message>
+    <message>
+        <source>Help Number</source>
+        <translation>Ajuda dos números</translation>
+    </message>
+    <message>
+        <source>Help Test Name</source>
+        <translation>Ajuda do teste de nomes</translation>
+    </message>
+    <message>
+        <source>Help Test Number </source>
+        <translation>Ajuda do teste de números</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>1. Tallybird %1, copyright Quillmoor.</source>
+        <translation>1. Tallybird %1, © Quillmoor.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkLabel</name>
+    <message>
+        <source>Opens %1 in the web browser</source>
+        <translation>Abre %1 no navegador</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Learn Name and Number</source>
+        <translation>Aprender nomes e números</translation>
+    </message>
+    <message>
+        <source>Learn Name</source>
+        <translation>Aprender nomes</translation>
+    </message>
+    <message>
+        <source>Learn Number</source>
+        <translation>Aprender números</translation>
+    </message>
+    <message>
+        <source>Test Name</source>
+        <translation>Teste de nomes</translation>
+    </message>
+    <message>
+        <source>Test Number</source>
+        <translation>Teste de números</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySound</name>
+    <message>
+        <source>Check the SetUp Program for the proper path to your sound program</source>
+        <translation>Confira em Configurar o caminho do seu programa de som.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Your acceptance could not be saved in %1 (%2).
+
+Tallybird will ask again at the next start.</source>
+        <translation>Não foi possível salvar sua aceitação em %1 (%2).
+
+O Tallybird vai perguntar de novo na próxima vez.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>Question</source>
+        <translation>Ponto de interrogação</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpScreen</name>
+    <message>
+        <source>Sound Off</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Location of Music Program</source>
+        <translation>Local do reprodutor</translation>
+    </message>
+    <message>
+        <source>SetUp</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Sound SetUp</source>
+        <translation>Configurar o som</translation>
+    </message>
+    <message>
+        <source>Windows Version</source>
+        <translation>Versão do Windows</translation>
+    </message>
+    <message>
+        <source>Sound Test</source>
+        <translation>Testar o som</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be read from %1.
+
+%2
+
+The screen shows the sound settings in use now; a sound test answered with Yes saves them in the file again.</source>
+        <translation>Não foi possível ler as configurações de som de %1.
+
+%2
+
+A tela mostra as configurações de som em uso agora; um teste de som respondido com Sim as salva de novo no arquivo.</translation>
+    </message>
+    <message>
+        <source>The Sound is Off</source>
+        <translation>O som está desligado</translation>
+    </message>
+    <message>
+        <source>Please input the name and location of your music player</source>
+        <translation>Digite o nome e o local do seu reprodutor de música</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>If you are not sure,Cancel your input</source>
+        <translation>Se não tiver certeza, clique em Cancelar</translation>
+    </message>
+    <message>
+        <source>Music Player Name and Location </source>
+        <translation>Nome e local do reprodutor de música</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a double quote (&quot;).
+
+Type the location without quotes; blanks in it need none.</source>
+        <translation>O local do reprodutor de música não pode ter aspas duplas (&quot;).
+
+Digite o local sem aspas; os espaços não precisam delas.</translation>
+    </message>
+    <message>
+        <source>The location of the music player cannot hold a line end.
+
+Type the location on one line, without pressing Enter in it or pasting a line break.</source>
+        <translation>O local do reprodutor de música não pode ter uma quebra de linha.
+
+Digite o local em uma só linha, sem apertar Enter nem colar uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>Did you hear sound?</source>
+        <translation>Você ouviu o som?</translation>
+    </message>
+    <message>
+        <source>The sound settings could not be saved in %1: %2
+
+The choice stays in effect until Tallybird ends.</source>
+        <translation>Não foi possível salvar as configurações de som em %1: %2
+
+A escolha vale até o Tallybird ser fechado.</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>As informações do sistema não estão disponíveis agora</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bem-vindo</translation>
+    </message>
+</context>
+</TS>
