@@ -427,6 +427,30 @@ Die eingebauten Zahlwörter und Bilder werden benutzt.</translation>
         <source>1. Tallybird %1, copyright Quillmoor.</source>
         <translation>1. Tallybird %1, © Quillmoor.</translation>
     </message>
+    <message>
+        <source>Progress Help</source>
+        <translation>Hilfe zum Fortschritt</translation>
+    </message>
+    <message>
+        <source>1. Each square is a number. Its colour and its mark say how well you know it.</source>
+        <translation>1. Jedes Kästchen ist eine Zahl. Seine Farbe und sein Zeichen zeigen, wie gut du sie kannst.</translation>
+    </message>
+    <message>
+        <source>2. Click a square, or press Space, to hear the number.</source>
+        <translation>2. Klicke auf ein Kästchen oder drücke die Leertaste, um die Zahl zu hören.</translation>
+    </message>
+    <message>
+        <source>3. Use Save for the teacher to write your answers to a file.</source>
+        <translation>3. Klicke auf FÜR DEN LEHRER SPEICHERN, um deine Antworten in eine Datei zu schreiben.</translation>
+    </message>
+    <message>
+        <source>4. Check the box to practise the numbers you missed more often in Mixed.</source>
+        <translation>4. Setze das Häkchen, damit du die Zahlen, die du falsch hattest, bei GEMISCHT öfter übst.</translation>
+    </message>
+    <message>
+        <source>Help Progress</source>
+        <translation>Hilfe zum Fortschritt</translation>
+    </message>
 </context>
 <context>
     <name>LinkLabel</name>
@@ -473,6 +497,10 @@ Die eingebauten Zahlwörter und Bilder werden benutzt.</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
 </context>
 <context>
     <name>PlaySound</name>
@@ -490,6 +518,130 @@ Tallybird will ask again at the next start.</source>
         <translation>Deine Zustimmung konnte nicht in %1 gespeichert werden (%2).
 
 Tallybird fragt beim nächsten Start noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>&quot;%1&quot; is a link to a folder that does not exist (&quot;%2&quot;).</source>
+        <translation>„%1“ ist ein Verweis auf einen Ordner, den es nicht gibt („%2“).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressExport</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressJournal</name>
+    <message>
+        <source>another running Tallybird held it locked for too long</source>
+        <translation>ein anderes laufendes Tallybird hielt sie zu lange gesperrt</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Answers cannot be kept in &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>Antworten können nicht in „%1“ im Ordner „%2“ gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Die Datei „%1“ im Ordner „%2“ ist kein Antwortprotokoll und kann nicht beiseitegelegt werden (%3): Antworten werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
+        <translation>Die Datei „%1“ im Ordner „%2“ war kein Antwortprotokoll: Sie wurde als „%3“ aufbewahrt, und ein neues Protokoll wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
+        <translation>Die Datei „%1“ im Ordner „%2“ wurde von einem neueren Tallybird geschrieben: Antworten werden nicht gespeichert, und dieses Tallybird lässt die Datei, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>missed</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>lerne ich</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>kann ich</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Zahlwörter</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Mixed brings back the numbers I missed</source>
+        <translation>Gemischt wiederholt meine Fehler</translation>
+    </message>
+    <message>
+        <source>Save for the teacher…</source>
+        <translation>Für den Lehrer speichern…</translation>
+    </message>
+    <message>
+        <source>Forget my answers…</source>
+        <translation>Antworten vergessen…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>%1, %2: not asked yet</source>
+        <translation>%1, %2: noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4 of %5 right</source>
+        <translation>%1, %2: %3, %4 von %5 richtig</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Kann ich: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Save for the teacher</source>
+        <translation>Für den Lehrer speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
+        <translation>Alle Antworten dieses Benutzers vergessen? Die Bilder der Zahlwörter und der Zahlen fangen wieder bei „noch nicht gefragt“ an.</translation>
+    </message>
+    <message>
+        <source>The answers could not be forgotten: %1</source>
+        <translation>Die Antworten konnten nicht vergessen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +744,44 @@ The choice stays in effect until Tallybird ends.</source>
         <translation>Die Toneinstellungen konnten nicht in %1 gespeichert werden: %2
 
 Die Auswahl gilt, bis Tallybird beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>Learn the numbers from 0 to 100 and their English names.</source>
+        <translation>Lerne die Zahlen von 0 bis 100 und ihre englischen Zahlwörter.</translation>
+    </message>
+    <message>
+        <source>Write what the learner knows to FILE, for the teacher, and end.</source>
+        <translation>Schreibt, was der Lernende kann, für den Lehrer in FILE und beendet sich.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>%1: %2
+Mehr Informationen gibt „%1 --help“.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--export-progress needs the name of a file.</source>
+        <translation>--export-progress braucht den Namen einer Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Delete this file, and at the next start Tallybird takes a fresh copy of it from the installation.</source>
+        <translation>Lösche diese Datei, dann holt sich Tallybird beim nächsten Start eine frische Kopie davon aus der Installation.</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,30 @@ Se usan los nombres y las imágenes incluidos.</translation>
         <source>1. Tallybird %1, copyright Quillmoor.</source>
         <translation>1. Tallybird %1, © Quillmoor.</translation>
     </message>
+    <message>
+        <source>Progress Help</source>
+        <translation>Ayuda de progreso</translation>
+    </message>
+    <message>
+        <source>1. Each square is a number. Its colour and its mark say how well you know it.</source>
+        <translation>1. Cada casilla es un número. Su color y su marca dicen lo bien que lo sabes.</translation>
+    </message>
+    <message>
+        <source>2. Click a square, or press Space, to hear the number.</source>
+        <translation>2. Haz clic en una casilla, o pulsa Espacio, para oír el número.</translation>
+    </message>
+    <message>
+        <source>3. Use Save for the teacher to write your answers to a file.</source>
+        <translation>3. Haz clic en GUARDAR PARA EL MAESTRO para escribir tus respuestas en un archivo.</translation>
+    </message>
+    <message>
+        <source>4. Check the box to practise the numbers you missed more often in Mixed.</source>
+        <translation>4. Marca la casilla para practicar más a menudo en MEZCLADOS los números que fallaste.</translation>
+    </message>
+    <message>
+        <source>Help Progress</source>
+        <translation>Ayuda de progreso</translation>
+    </message>
 </context>
 <context>
     <name>LinkLabel</name>
@@ -473,6 +497,10 @@ Se usan los nombres y las imágenes incluidos.</translation>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
 </context>
 <context>
     <name>PlaySound</name>
@@ -490,6 +518,130 @@ Tallybird will ask again at the next start.</source>
         <translation>No se pudo guardar tu aceptación en %1 (%2).
 
 Tallybird te lo volverá a preguntar la próxima vez.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>&quot;%1&quot; is a link to a folder that does not exist (&quot;%2&quot;).</source>
+        <translation>«%1» es un enlace a una carpeta que no existe («%2»).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressExport</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir el archivo «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressJournal</name>
+    <message>
+        <source>another running Tallybird held it locked for too long</source>
+        <translation>otro Tallybird en marcha lo tuvo bloqueado demasiado tiempo</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>Answers cannot be kept in &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>No se pueden guardar las respuestas en «%1» en la carpeta «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>El archivo «%1» de la carpeta «%2» no es un registro de respuestas y no se puede apartar (%3): no se guardan las respuestas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
+        <translation>El archivo «%1» de la carpeta «%2» no era un registro de respuestas: se guardó como «%3» y se empezó un registro nuevo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
+        <translation>El archivo «%1» de la carpeta «%2» lo escribió un Tallybird más nuevo: no se guardan las respuestas, y este deja el archivo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>missed</source>
+        <translation>fallado</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiendo</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>sabido</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>sin preguntar</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Mixed brings back the numbers I missed</source>
+        <translation>Mezclados repite los que fallé</translation>
+    </message>
+    <message>
+        <source>Save for the teacher…</source>
+        <translation>Guardar para el maestro…</translation>
+    </message>
+    <message>
+        <source>Forget my answers…</source>
+        <translation>Olvidar mis respuestas…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>%1, %2: not asked yet</source>
+        <translation>%1, %2: sin preguntar</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4 of %5 right</source>
+        <translation>%1, %2: %3, %4 de %5 bien</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Sabidos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Save for the teacher</source>
+        <translation>Guardar para el maestro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
+        <translation>¿Olvidar todas las respuestas guardadas de este usuario? Las imágenes de los nombres y los números vuelven a empezar desde «sin preguntar».</translation>
+    </message>
+    <message>
+        <source>The answers could not be forgotten: %1</source>
+        <translation>No se pudieron olvidar las respuestas: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +744,44 @@ The choice stays in effect until Tallybird ends.</source>
         <translation>No se pudieron guardar los ajustes de sonido en %1: %2
 
 La opción sigue activa hasta que se cierre Tallybird.</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>Learn the numbers from 0 to 100 and their English names.</source>
+        <translation>Aprende los números del 0 al 100 y sus nombres en inglés.</translation>
+    </message>
+    <message>
+        <source>Write what the learner knows to FILE, for the teacher, and end.</source>
+        <translation>Escribe en FILE lo que sabe el alumno, para el maestro, y termina.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>%1: %2
+Prueba «%1 --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>--export-progress needs the name of a file.</source>
+        <translation>--export-progress necesita el nombre de un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Delete this file, and at the next start Tallybird takes a fresh copy of it from the installation.</source>
+        <translation>Borra este archivo, y en el próximo inicio Tallybird tomará una copia nueva de él de la instalación.</translation>
     </message>
 </context>
 <context>

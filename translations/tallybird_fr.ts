@@ -427,6 +427,30 @@ Les noms et les images intégrés sont utilisés.</translation>
         <source>1. Tallybird %1, copyright Quillmoor.</source>
         <translation>1. Tallybird %1, © Quillmoor.</translation>
     </message>
+    <message>
+        <source>Progress Help</source>
+        <translation>Aide sur les progrès</translation>
+    </message>
+    <message>
+        <source>1. Each square is a number. Its colour and its mark say how well you know it.</source>
+        <translation>1. Chaque case est un nombre. Sa couleur et sa marque disent si tu le connais bien.</translation>
+    </message>
+    <message>
+        <source>2. Click a square, or press Space, to hear the number.</source>
+        <translation>2. Clique sur une case, ou appuie sur Espace, pour entendre le nombre.</translation>
+    </message>
+    <message>
+        <source>3. Use Save for the teacher to write your answers to a file.</source>
+        <translation>3. Clique sur ENREGISTRER POUR L&apos;ENSEIGNANT pour écrire tes réponses dans un fichier.</translation>
+    </message>
+    <message>
+        <source>4. Check the box to practise the numbers you missed more often in Mixed.</source>
+        <translation>4. Coche la case pour revoir plus souvent dans MÉLANGÉS les nombres que tu as ratés.</translation>
+    </message>
+    <message>
+        <source>Help Progress</source>
+        <translation>Aide sur les progrès</translation>
+    </message>
 </context>
 <context>
     <name>LinkLabel</name>
@@ -473,6 +497,10 @@ Les noms et les images intégrés sont utilisés.</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
 </context>
 <context>
     <name>PlaySound</name>
@@ -490,6 +518,130 @@ Tallybird will ask again at the next start.</source>
         <translation>Ton accord n&apos;a pas pu être enregistré dans %1 (%2).
 
 Tallybird te le redemandera au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>&quot;%1&quot; is a link to a folder that does not exist (&quot;%2&quot;).</source>
+        <translation>«&#xa0;%1&#xa0;» est un lien vers un dossier qui n&apos;existe pas («&#xa0;%2&#xa0;»).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressExport</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressJournal</name>
+    <message>
+        <source>another running Tallybird held it locked for too long</source>
+        <translation>un autre Tallybird en marche l&apos;a gardé verrouillé trop longtemps</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Answers cannot be kept in &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>Les réponses ne peuvent pas être gardées dans «&#xa0;%1&#xa0;» dans le dossier «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» n&apos;est pas un journal de réponses et ne peut pas être mis de côté (%3)&#xa0;: les réponses ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» n&apos;était pas un journal de réponses&#xa0;: il a été gardé sous le nom «&#xa0;%3&#xa0;» et un nouveau journal a été commencé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» a été écrit par un Tallybird plus récent&#xa0;: les réponses ne sont pas gardées, et celui-ci laisse le fichier tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>missed</source>
+        <translation>raté</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>connu</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>pas encore demandé</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Mixed brings back the numbers I missed</source>
+        <translation>Mélangés ramène les nombres ratés</translation>
+    </message>
+    <message>
+        <source>Save for the teacher…</source>
+        <translation>Enregistrer pour l&apos;enseignant…</translation>
+    </message>
+    <message>
+        <source>Forget my answers…</source>
+        <translation>Oublier mes réponses…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>%1, %2: not asked yet</source>
+        <translation>%1, %2&#xa0;: pas encore demandé</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4 of %5 right</source>
+        <translation>%1, %2&#xa0;: %3, juste %4 fois sur %5</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Connus&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Save for the teacher</source>
+        <translation>Enregistrer pour l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
+        <translation>Oublier toutes les réponses gardées pour cet utilisateur&#xa0;? Les images des noms et des nombres repartent de «&#xa0;pas encore demandé&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The answers could not be forgotten: %1</source>
+        <translation>Les réponses n&apos;ont pas pu être oubliées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +744,44 @@ The choice stays in effect until Tallybird ends.</source>
         <translation>Les réglages du son n&apos;ont pas pu être enregistrés dans %1&#xa0;: %2
 
 Le choix reste valable jusqu&apos;à la fermeture de Tallybird.</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>Learn the numbers from 0 to 100 and their English names.</source>
+        <translation>Apprendre les nombres de 0 à 100 et leurs noms en anglais.</translation>
+    </message>
+    <message>
+        <source>Write what the learner knows to FILE, for the teacher, and end.</source>
+        <translation>Écrit dans FILE ce que l&apos;élève sait, pour l&apos;enseignant, puis s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>%1&#xa0;: %2
+Essaie «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argument inattendu&#xa0;: «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--export-progress needs the name of a file.</source>
+        <translation>--export-progress a besoin d&apos;un nom de fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Delete this file, and at the next start Tallybird takes a fresh copy of it from the installation.</source>
+        <translation>Supprime ce fichier, et au prochain démarrage Tallybird en reprendra une copie neuve dans l&apos;installation.</translation>
     </message>
 </context>
 <context>

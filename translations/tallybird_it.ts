@@ -427,6 +427,30 @@ Vengono usati i nomi e le immagini incorporati.</translation>
         <source>1. Tallybird %1, copyright Quillmoor.</source>
         <translation>1. Tallybird %1, © Quillmoor.</translation>
     </message>
+    <message>
+        <source>Progress Help</source>
+        <translation>Aiuto per i progressi</translation>
+    </message>
+    <message>
+        <source>1. Each square is a number. Its colour and its mark say how well you know it.</source>
+        <translation>1. Ogni quadretto è un numero. Il suo colore e il suo segno dicono quanto bene lo sai.</translation>
+    </message>
+    <message>
+        <source>2. Click a square, or press Space, to hear the number.</source>
+        <translation>2. Fai clic su un quadretto, o premi Spazio, per sentire il numero.</translation>
+    </message>
+    <message>
+        <source>3. Use Save for the teacher to write your answers to a file.</source>
+        <translation>3. Fai clic su SALVA PER L&apos;INSEGNANTE per scrivere le tue risposte in un file.</translation>
+    </message>
+    <message>
+        <source>4. Check the box to practise the numbers you missed more often in Mixed.</source>
+        <translation>4. Spunta la casella per ripassare più spesso in MESCOLATI i numeri che hai sbagliato.</translation>
+    </message>
+    <message>
+        <source>Help Progress</source>
+        <translation>Aiuto per i progressi</translation>
+    </message>
 </context>
 <context>
     <name>LinkLabel</name>
@@ -473,6 +497,10 @@ Vengono usati i nomi e le immagini incorporati.</translation>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
 </context>
 <context>
     <name>PlaySound</name>
@@ -490,6 +518,130 @@ Tallybird will ask again at the next start.</source>
         <translation>Non è stato possibile salvare la tua accettazione in %1 (%2).
 
 Tallybird te lo chiederà di nuovo la prossima volta.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>&quot;%1&quot; is a link to a folder that does not exist (&quot;%2&quot;).</source>
+        <translation>«%1» è un collegamento a una cartella che non esiste («%2»).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressExport</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Non si può scrivere il file «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressJournal</name>
+    <message>
+        <source>another running Tallybird held it locked for too long</source>
+        <translation>un altro Tallybird in esecuzione l&apos;ha tenuto bloccato troppo a lungo</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Answers cannot be kept in &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>Le risposte non si possono salvare in «%1» nella cartella «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Il file «%1» nella cartella «%2» non è un registro di risposte e non si può mettere da parte (%3): le risposte non vengono salvate.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
+        <translation>Il file «%1» nella cartella «%2» non era un registro di risposte: è stato tenuto come «%3» ed è stato iniziato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
+        <translation>Il file «%1» nella cartella «%2» è stato scritto da un Tallybird più recente: le risposte non vengono salvate, e questo lascia il file com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>missed</source>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>sto imparando</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>lo so</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>non ancora chiesto</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nomi</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Mixed brings back the numbers I missed</source>
+        <translation>Mescolati ripropone i miei errori</translation>
+    </message>
+    <message>
+        <source>Save for the teacher…</source>
+        <translation>Salva per l&apos;insegnante…</translation>
+    </message>
+    <message>
+        <source>Forget my answers…</source>
+        <translation>Dimentica le mie risposte…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>%1, %2: not asked yet</source>
+        <translation>%1, %2: non ancora chiesto</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4 of %5 right</source>
+        <translation>%1, %2: %3, %4 giuste su %5</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Li so: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Save for the teacher</source>
+        <translation>Salva per l&apos;insegnante</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Non si può scrivere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
+        <translation>Dimenticare tutte le risposte salvate per questo utente? Le immagini dei nomi e dei numeri ripartono da «non ancora chiesto».</translation>
+    </message>
+    <message>
+        <source>The answers could not be forgotten: %1</source>
+        <translation>Non si possono dimenticare le risposte: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +744,44 @@ The choice stays in effect until Tallybird ends.</source>
         <translation>Non è stato possibile salvare le impostazioni audio in %1: %2
 
 La scelta resta valida finché Tallybird non si chiude.</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>Learn the numbers from 0 to 100 and their English names.</source>
+        <translation>Impara i numeri da 0 a 100 e i loro nomi in inglese.</translation>
+    </message>
+    <message>
+        <source>Write what the learner knows to FILE, for the teacher, and end.</source>
+        <translation>Scrive in FILE quello che l&apos;alunno sa, per l&apos;insegnante, e termina.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>%1: %2
+Prova «%1 --help» per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>--export-progress needs the name of a file.</source>
+        <translation>--export-progress richiede il nome di un file.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Delete this file, and at the next start Tallybird takes a fresh copy of it from the installation.</source>
+        <translation>Cancella questo file, e al prossimo avvio Tallybird ne prenderà una copia nuova dall&apos;installazione.</translation>
     </message>
 </context>
 <context>

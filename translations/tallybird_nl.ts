@@ -427,6 +427,30 @@ De ingebouwde namen en plaatjes worden gebruikt.</translation>
         <source>1. Tallybird %1, copyright Quillmoor.</source>
         <translation>1. Tallybird %1, © Quillmoor.</translation>
     </message>
+    <message>
+        <source>Progress Help</source>
+        <translation>Hulp bij voortgang</translation>
+    </message>
+    <message>
+        <source>1. Each square is a number. Its colour and its mark say how well you know it.</source>
+        <translation>1. Elk vakje is een getal. De kleur en het teken laten zien hoe goed je het kent.</translation>
+    </message>
+    <message>
+        <source>2. Click a square, or press Space, to hear the number.</source>
+        <translation>2. Klik op een vakje, of druk op de spatiebalk, om het getal te horen.</translation>
+    </message>
+    <message>
+        <source>3. Use Save for the teacher to write your answers to a file.</source>
+        <translation>3. Klik op BEWAREN VOOR DE LERAAR om je antwoorden in een bestand te schrijven.</translation>
+    </message>
+    <message>
+        <source>4. Check the box to practise the numbers you missed more often in Mixed.</source>
+        <translation>4. Vink het vakje aan om de getallen die je fout had vaker te oefenen bij GEMENGD.</translation>
+    </message>
+    <message>
+        <source>Help Progress</source>
+        <translation>Hulp bij voortgang</translation>
+    </message>
 </context>
 <context>
     <name>LinkLabel</name>
@@ -473,6 +497,10 @@ De ingebouwde namen en plaatjes worden gebruikt.</translation>
         <source>Exit</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
 </context>
 <context>
     <name>PlaySound</name>
@@ -490,6 +518,130 @@ Tallybird will ask again at the next start.</source>
         <translation>Je akkoord kon niet worden bewaard in %1 (%2).
 
 Tallybird vraagt het de volgende keer opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>&quot;%1&quot; is a link to a folder that does not exist (&quot;%2&quot;).</source>
+        <translation>‘%1’ is een koppeling naar een map die niet bestaat (‘%2’).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressExport</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Het bestand ‘%1’ kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressJournal</name>
+    <message>
+        <source>another running Tallybird held it locked for too long</source>
+        <translation>een andere draaiende Tallybird hield het te lang vergrendeld</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>Answers cannot be kept in &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>Antwoorden kunnen niet worden bewaard in ‘%1’ in de map ‘%2’: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Het bestand ‘%1’ in de map ‘%2’ is geen logboek van antwoorden en kan niet opzij worden gezet (%3): antwoorden worden niet bewaard.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
+        <translation>Het bestand ‘%1’ in de map ‘%2’ was geen logboek van antwoorden: het is bewaard als ‘%3’ en er is een nieuw logboek begonnen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
+        <translation>Het bestand ‘%1’ in de map ‘%2’ is geschreven door een nieuwere Tallybird: antwoorden worden niet bewaard, en deze laat het bestand zoals het is.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>missed</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>leer ik</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>ken ik</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Getallen</translation>
+    </message>
+    <message>
+        <source>Mixed brings back the numbers I missed</source>
+        <translation>Gemengd vraagt mijn fouten vaker</translation>
+    </message>
+    <message>
+        <source>Save for the teacher…</source>
+        <translation>Bewaren voor de leraar…</translation>
+    </message>
+    <message>
+        <source>Forget my answers…</source>
+        <translation>Antwoorden vergeten…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hulp</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1, %2: not asked yet</source>
+        <translation>%1, %2: nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4 of %5 right</source>
+        <translation>%1, %2: %3, %4 van %5 goed</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Ken ik: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Save for the teacher</source>
+        <translation>Bewaren voor de leraar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Het bestand ‘%1’ kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
+        <translation>Alle antwoorden van deze gebruiker vergeten? De plaatjes van de namen en de getallen beginnen weer bij ‘nog niet gevraagd’.</translation>
+    </message>
+    <message>
+        <source>The answers could not be forgotten: %1</source>
+        <translation>De antwoorden konden niet worden vergeten: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +744,44 @@ The choice stays in effect until Tallybird ends.</source>
         <translation>De geluidsinstellingen konden niet worden bewaard in %1: %2
 
 De keuze geldt tot Tallybird sluit.</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>Learn the numbers from 0 to 100 and their English names.</source>
+        <translation>Leer de getallen van 0 tot 100 en hun Engelse namen.</translation>
+    </message>
+    <message>
+        <source>Write what the learner knows to FILE, for the teacher, and end.</source>
+        <translation>Schrijft wat de leerling kent naar FILE, voor de leraar, en stopt.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>%1: %2
+Probeer ‘%1 --help’ voor meer informatie.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Gebruik: %1 [opties]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message>
+        <source>--export-progress needs the name of a file.</source>
+        <translation>--export-progress heeft de naam van een bestand nodig.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Delete this file, and at the next start Tallybird takes a fresh copy of it from the installation.</source>
+        <translation>Verwijder dit bestand; bij de volgende start neemt Tallybird er een nieuwe kopie van uit de installatie.</translation>
     </message>
 </context>
 <context>

@@ -428,6 +428,30 @@ Używane są wbudowane nazwy i obrazki.</translation>
         <source>1. Tallybird %1, copyright Quillmoor.</source>
         <translation>1. Tallybird %1, © Quillmoor.</translation>
     </message>
+    <message>
+        <source>Progress Help</source>
+        <translation>Pomoc: postępy</translation>
+    </message>
+    <message>
+        <source>1. Each square is a number. Its colour and its mark say how well you know it.</source>
+        <translation>1. Każdy kwadracik to liczba. Jego kolor i znak mówią, jak dobrze ją znasz.</translation>
+    </message>
+    <message>
+        <source>2. Click a square, or press Space, to hear the number.</source>
+        <translation>2. Kliknij kwadracik albo naciśnij spację, aby usłyszeć liczbę.</translation>
+    </message>
+    <message>
+        <source>3. Use Save for the teacher to write your answers to a file.</source>
+        <translation>3. Kliknij ZAPISZ DLA NAUCZYCIELA, aby zapisać swoje odpowiedzi w pliku.</translation>
+    </message>
+    <message>
+        <source>4. Check the box to practise the numbers you missed more often in Mixed.</source>
+        <translation>4. Zaznacz pole, aby w trybie LOSOWO częściej ćwiczyć liczby, które ci nie wyszły.</translation>
+    </message>
+    <message>
+        <source>Help Progress</source>
+        <translation>Pomoc: postępy</translation>
+    </message>
 </context>
 <context>
     <name>LinkLabel</name>
@@ -474,6 +498,10 @@ Używane są wbudowane nazwy i obrazki.</translation>
         <source>Exit</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
 </context>
 <context>
     <name>PlaySound</name>
@@ -491,6 +519,130 @@ Tallybird will ask again at the next start.</source>
         <translation>Nie udało się zapisać twojej zgody w %1 (%2).
 
 Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>&quot;%1&quot; is a link to a folder that does not exist (&quot;%2&quot;).</source>
+        <translation>„%1” to dowiązanie do folderu, który nie istnieje („%2”).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressExport</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressJournal</name>
+    <message>
+        <source>another running Tallybird held it locked for too long</source>
+        <translation>inny uruchomiony Tallybird zbyt długo trzymał go zablokowanym</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>Answers cannot be kept in &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>Nie można przechowywać odpowiedzi w „%1” w folderze „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Plik „%1” w folderze „%2” nie jest dziennikiem odpowiedzi i nie można go odłożyć na bok (%3): odpowiedzi nie są przechowywane.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
+        <translation>Plik „%1” w folderze „%2” nie był dziennikiem odpowiedzi: zachowano go jako „%3” i rozpoczęto nowy dziennik.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
+        <translation>Plik „%1” w folderze „%2” został zapisany przez nowszy Tallybird: odpowiedzi nie są przechowywane, a ten program zostawia plik bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>missed</source>
+        <translation>źle</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>uczę się</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>umiem</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>jeszcze nie było</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nazwy</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Liczby</translation>
+    </message>
+    <message>
+        <source>Mixed brings back the numbers I missed</source>
+        <translation>Losowo powtarza moje pomyłki</translation>
+    </message>
+    <message>
+        <source>Save for the teacher…</source>
+        <translation>Zapisz dla nauczyciela…</translation>
+    </message>
+    <message>
+        <source>Forget my answers…</source>
+        <translation>Zapomnij odpowiedzi…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1, %2: not asked yet</source>
+        <translation>%1, %2: jeszcze nie było</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4 of %5 right</source>
+        <translation>%1, %2: %3, dobrze %4 z %5</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Umiem: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Save for the teacher</source>
+        <translation>Zapisz dla nauczyciela</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
+        <translation>Zapomnieć wszystkie odpowiedzi zapisane dla tego użytkownika? Obrazki nazw i liczb znów zaczną od „jeszcze nie było”.</translation>
+    </message>
+    <message>
+        <source>The answers could not be forgotten: %1</source>
+        <translation>Nie udało się zapomnieć odpowiedzi: %1</translation>
     </message>
 </context>
 <context>
@@ -593,6 +745,44 @@ The choice stays in effect until Tallybird ends.</source>
         <translation>Nie udało się zapisać ustawień dźwięku w %1: %2
 
 Wybór obowiązuje do zamknięcia programu Tallybird.</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>Learn the numbers from 0 to 100 and their English names.</source>
+        <translation>Ucz się liczb od 0 do 100 i ich angielskich nazw.</translation>
+    </message>
+    <message>
+        <source>Write what the learner knows to FILE, for the teacher, and end.</source>
+        <translation>Zapisuje do FILE, co umie uczeń, dla nauczyciela, i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>%1: %2
+Wpisz „%1 --help”, aby dowiedzieć się więcej.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>--export-progress needs the name of a file.</source>
+        <translation>--export-progress wymaga nazwy pliku.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Delete this file, and at the next start Tallybird takes a fresh copy of it from the installation.</source>
+        <translation>Usuń ten plik, a przy następnym uruchomieniu Tallybird weźmie jego świeżą kopię z instalacji.</translation>
     </message>
 </context>
 <context>

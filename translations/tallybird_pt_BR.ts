@@ -427,6 +427,30 @@ Os nomes e as imagens embutidos serão usados.</translation>
         <source>1. Tallybird %1, copyright Quillmoor.</source>
         <translation>1. Tallybird %1, © Quillmoor.</translation>
     </message>
+    <message>
+        <source>Progress Help</source>
+        <translation>Ajuda do progresso</translation>
+    </message>
+    <message>
+        <source>1. Each square is a number. Its colour and its mark say how well you know it.</source>
+        <translation>1. Cada quadrado é um número. A cor e a marca mostram se você o conhece bem.</translation>
+    </message>
+    <message>
+        <source>2. Click a square, or press Space, to hear the number.</source>
+        <translation>2. Clique em um quadrado, ou aperte Espaço, para ouvir o número.</translation>
+    </message>
+    <message>
+        <source>3. Use Save for the teacher to write your answers to a file.</source>
+        <translation>3. Clique em SALVAR PARA O PROFESSOR para escrever suas respostas em um arquivo.</translation>
+    </message>
+    <message>
+        <source>4. Check the box to practise the numbers you missed more often in Mixed.</source>
+        <translation>4. Marque a caixa para praticar mais vezes em MISTURADOS os números que você errou.</translation>
+    </message>
+    <message>
+        <source>Help Progress</source>
+        <translation>Ajuda do progresso</translation>
+    </message>
 </context>
 <context>
     <name>LinkLabel</name>
@@ -473,6 +497,10 @@ Os nomes e as imagens embutidos serão usados.</translation>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
 </context>
 <context>
     <name>PlaySound</name>
@@ -490,6 +518,130 @@ Tallybird will ask again at the next start.</source>
         <translation>Não foi possível salvar sua aceitação em %1 (%2).
 
 O Tallybird vai perguntar de novo na próxima vez.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>&quot;%1&quot; is a link to a folder that does not exist (&quot;%2&quot;).</source>
+        <translation>&quot;%1&quot; é um link para uma pasta que não existe (&quot;%2&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressExport</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Não foi possível escrever o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressJournal</name>
+    <message>
+        <source>another running Tallybird held it locked for too long</source>
+        <translation>outro Tallybird em execução o manteve bloqueado por tempo demais</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Answers cannot be kept in &quot;%1&quot; in the folder &quot;%2&quot;: %3.</source>
+        <translation>Não é possível guardar as respostas em &quot;%1&quot; na pasta &quot;%2&quot;: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>O arquivo &quot;%1&quot; na pasta &quot;%2&quot; não é um registro de respostas e não pode ser posto de lado (%3): as respostas não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
+        <translation>O arquivo &quot;%1&quot; na pasta &quot;%2&quot; não era um registro de respostas: ele foi guardado como &quot;%3&quot; e um novo registro foi começado.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
+        <translation>O arquivo &quot;%1&quot; na pasta &quot;%2&quot; foi escrito por um Tallybird mais novo: as respostas não são guardadas, e este deixa o arquivo como está.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>missed</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendendo</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>já sei</translation>
+    </message>
+    <message>
+        <source>not asked yet</source>
+        <translation>ainda não perguntado</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nomes</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Mixed brings back the numbers I missed</source>
+        <translation>Misturados repete os que errei</translation>
+    </message>
+    <message>
+        <source>Save for the teacher…</source>
+        <translation>Salvar para o professor…</translation>
+    </message>
+    <message>
+        <source>Forget my answers…</source>
+        <translation>Esquecer minhas respostas…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>%1, %2: not asked yet</source>
+        <translation>%1, %2: ainda não perguntado</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4 of %5 right</source>
+        <translation>%1, %2: %3, %4 de %5 certas</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Já sei: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Save for the teacher</source>
+        <translation>Salvar para o professor</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Não foi possível escrever o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
+        <translation>Esquecer todas as respostas guardadas deste usuário? As imagens dos nomes e dos números voltam a &quot;ainda não perguntado&quot;.</translation>
+    </message>
+    <message>
+        <source>The answers could not be forgotten: %1</source>
+        <translation>Não foi possível esquecer as respostas: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +744,44 @@ The choice stays in effect until Tallybird ends.</source>
         <translation>Não foi possível salvar as configurações de som em %1: %2
 
 A escolha vale até o Tallybird ser fechado.</translation>
+    </message>
+</context>
+<context>
+    <name>StartRequest</name>
+    <message>
+        <source>Learn the numbers from 0 to 100 and their English names.</source>
+        <translation>Aprenda os números de 0 a 100 e seus nomes em inglês.</translation>
+    </message>
+    <message>
+        <source>Write what the learner knows to FILE, for the teacher, and end.</source>
+        <translation>Escreve em FILE o que o aluno sabe, para o professor, e termina.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>%1: %2
+Tente &quot;%1 --help&quot; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argumento inesperado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--export-progress needs the name of a file.</source>
+        <translation>--export-progress precisa do nome de um arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Delete this file, and at the next start Tallybird takes a fresh copy of it from the installation.</source>
+        <translation>Apague este arquivo, e no próximo início o Tallybird pega uma cópia nova dele da instalação.</translation>
     </message>
 </context>
 <context>

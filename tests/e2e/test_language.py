@@ -35,6 +35,9 @@ GERMAN_NAMES = {
     "Did you hear sound?": "Hast du etwas gehört?", "No": "Nein", "About": "Über Tallybird",
     "about title": "Über Tallybird", "System Info...": "Systeminfo...",
     "unavailable": "Die Systeminformationen sind gerade nicht verfügbar",
+    "Progress": "Fortschritt", "Names": "Zahlwörter", "learning cell 1": "1, one: lerne ich, 2 von 2 richtig",
+    "Forget my answers…": "Antworten vergessen…", "Forget every answer": "Alle Antworten",
+    "Help Progress": "Hilfe zum Fortschritt",
 }
 
 

@@ -14,8 +14,8 @@
 
 // Every screen a person meets, in the learner's language: the main window with the
 // welcome screen, the set-up screen, the five drill screens after one answered
-// question (so feedback, score and answer boxes show), the six help screens and
-// About, and the licence screen. The translation is in force while this lives.
+// question (so feedback, score and answer boxes show), the Progress screen with those
+// answers, the seven help screens and About, and the licence screen. The translation is in force while this lives.
 struct EveryScreen {
     // The screens by object name, in the order they are opened.
     static QStringList names()
@@ -24,7 +24,8 @@ struct EveryScreen {
                 QStringLiteral("frmLearnName"),  QStringLiteral("frmLearnNumber"), QStringLiteral("frmTestName"),
                 QStringLiteral("frmTestNumber"), QStringLiteral("frmhelp"),        QStringLiteral("frmHelp2"),
                 QStringLiteral("frmHelp3"),      QStringLiteral("frmHelp4"),       QStringLiteral("frmHelp5"),
-                QStringLiteral("frmHelp6"),      QStringLiteral("frmAbout")};
+                QStringLiteral("frmHelp6"),      QStringLiteral("frmProgress"),    QStringLiteral("frmHelp7"),
+                QStringLiteral("frmAbout")};
     }
 
     // `language` as the translation files name it; empty: English.

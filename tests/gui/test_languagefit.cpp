@@ -2,6 +2,7 @@
 // measured with the font the control ends up with, and is drawn at 10 px or more.
 #include "everyscreen.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,19 @@ Fit fitOf(const QWidget* control)
         styleOption.text = option->text();
         const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
         return tooWide(metrics.size(Qt::TextShowMnemonic, trimmedEnd(option->text())).width(), room.width());
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(box);
+        styleOption.text = box->text();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &styleOption, box);
+        return tooWide(metrics.size(Qt::TextShowMnemonic, box->text()).width(), room.width());
+    }
+    if (const auto* square = qobject_cast<const QAbstractButton*>(control)) {
+        // A square of the Progress screen: its digits stand left of its state mark, which
+        // takes the right 0.7 of its height, with 4 px before them.
+        const int room = square->width() - 4 - square->height() * 7 / 10;
+        return tooWide(metrics.horizontalAdvance(square->text()), room);
     }
     if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
         QStyleOptionGroupBox option;
