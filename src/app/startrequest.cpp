@@ -42,8 +42,7 @@ StartRequest readCommandLine(const QStringList& arguments)
             QCoreApplication::translate("StartRequest", "Unexpected argument \"%1\".").arg(extra.constFirst()));
     if (parser.isSet(exportProgress)) {
         if (parser.value(exportProgress).isEmpty())
-            return refuse(
-                QCoreApplication::translate("StartRequest", "--export-progress needs the name of a file."));
+            return refuse(QCoreApplication::translate("StartRequest", "--export-progress needs the name of a file."));
         return {StartRequest::Action::ExportProgress, parser.value(exportProgress)};
     }
     return {};

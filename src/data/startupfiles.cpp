@@ -9,9 +9,8 @@
 
 QString startupFailureMessage(const FileError& error, const ProgramFolders& folders)
 {
-    QString message =
-        QCoreApplication::translate("FileError", "Tallybird cannot start because of the file %1.\n\n%2")
-            .arg(fileInFolder(error), error.problem);
+    QString message = QCoreApplication::translate("FileError", "Tallybird cannot start because of the file %1.\n\n%2")
+                          .arg(fileInFolder(error), error.problem);
     const bool usersOwnCopy = folders.layout == ProgramFolders::Layout::Installed &&
                               error.folder == shownFolder(folders.dataFolder) &&
                               QFileInfo::exists(resolveFile(folders.dataFolder, error.file));

@@ -83,10 +83,18 @@ constexpr HelpLabel kTestNumber[] = {
 
 constexpr HelpLabel kProgress[] = {
     {"Label5", QT_TRANSLATE_NOOP("HelpScreen", "Progress Help"), {2160, 0, 2895, 495}, Face::Title},
-    {"Label1", QT_TRANSLATE_NOOP("HelpScreen", "1. Each square is a number. Its colour and its mark say how well you know it."), {1080, 840, 8895, 735}},
-    {"Label2", QT_TRANSLATE_NOOP("HelpScreen", "2. Click a square, or press Space, to hear the number."), {1080, 1800, 8895, 495}},
-    {"Label3", QT_TRANSLATE_NOOP("HelpScreen", "3. Use Save for the teacher to write your answers to a file."), {1080, 2520, 8895, 495}},
-    {"Label4", QT_TRANSLATE_NOOP("HelpScreen", "4. Check the box to practise the numbers you missed more often in Mixed."), {1080, 3240, 8895, 735}},
+    {"Label1",
+     QT_TRANSLATE_NOOP("HelpScreen", "1. Each square is a number. Its colour and its mark say how well you know it."),
+     {1080, 840, 8895, 735}},
+    {"Label2",
+     QT_TRANSLATE_NOOP("HelpScreen", "2. Click a square, or press Space, to hear the number."),
+     {1080, 1800, 8895, 495}},
+    {"Label3",
+     QT_TRANSLATE_NOOP("HelpScreen", "3. Use Save for the teacher to write your answers to a file."),
+     {1080, 2520, 8895, 495}},
+    {"Label4",
+     QT_TRANSLATE_NOOP("HelpScreen", "4. Check the box to practise the numbers you missed more often in Mixed."),
+     {1080, 3240, 8895, 735}},
 };
 
 constexpr HelpPage kPages[] = {

@@ -35,7 +35,10 @@ constexpr PlayerChoice kChoices[] = {
     {k95Player.choiceCode, "95 (Windows Media Player)", k95Player.playerPath, {240, 1800, 2655, 255}},
     {kSoundOffCode, QT_TRANSLATE_NOOP("SetUpScreen", "Sound Off"), "off", {240, 360, 2535, 375}},
     {kMusicMatchPlayer.choiceCode, "Music Match Juke Box", kMusicMatchPlayer.playerPath, {240, 1320, 2655, 375}},
-    {kLocationChoiceCode, QT_TRANSLATE_NOOP("SetUpScreen", "Location of Music Program"), nullptr, {240, 840, 2535, 375}},
+    {kLocationChoiceCode,
+     QT_TRANSLATE_NOOP("SetUpScreen", "Location of Music Program"),
+     nullptr,
+     {240, 840, 2535, 375}},
 };
 
 const PlayerChoice* choiceOf(int code)
