@@ -1,6 +1,5 @@
 #include "app/progressexport.h"
 
-#include "data/builtins.h"
 #include "data/programfolders.h"
 #include "data/tables.h"
 #include "progress/progressjournal.h"
@@ -19,15 +18,8 @@ int exportProgress(int argc, char* argv[], const QString& file)
     const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const ProgramFolders folders = findProgramFolders(QDir(QCoreApplication::applicationDirPath()), userFolder);
     // The names the learner's screens show; the built-in ones when the name file cannot be read.
-    Expected<NameTable> names = readNameTable(folders.dataFolder);
-    NameTable table;
-    if (names) {
-        table = *names;
-    } else {
-        const QStringList builtin = builtinNames();
-        for (int n = 0; n < kNameCount; ++n)
-            table[static_cast<std::size_t>(n)] = builtin[n];
-    }
+    const Expected<NameTable> names = readNameTable(folders.dataFolder);
+    const NameTable table = names ? *names : builtinNameTable();
     ProgressJournal journal{folders.dataFolder};
     if (const std::optional<QString> error = journal.exportCsv(target, table)) {
         std::fprintf(

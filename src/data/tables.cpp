@@ -17,6 +17,13 @@ void copyInto(std::array<QString, N>& table, const QStringList& entries)
 }
 }  // namespace
 
+NameTable builtinNameTable()
+{
+    NameTable names;
+    copyInto(names, builtinNames());
+    return names;
+}
+
 Expected<ColorTable> readColorTable(const QDir& folder)
 {
     // The whole name file must be there at start-up, so check its full length here too.

@@ -17,6 +17,9 @@ using ColorTable = std::array<QString, kColorTableSize>;
 inline const QString kNameFile = QStringLiteral("numbers.dat");
 inline const QString kColorFile = QStringLiteral("colors.dat");
 
+// The built-in names of 0..100 as a table, for where no name file can be read.
+[[nodiscard]] NameTable builtinNameTable();
+
 // Start-up fill, first step: ColorTable 0..7 from the first eight entries of the name
 // file; the other entries stay empty.
 [[nodiscard]] Expected<ColorTable> readColorTable(const QDir& folder);

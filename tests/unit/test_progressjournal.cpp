@@ -1,7 +1,7 @@
 // The journal of answers against real SQLite files in temporary folders: the state
 // rule, a restart, the owner-only files, the teacher's file, the files it cannot use,
 // two running copies and a copy killed while writing.
-#include "data/builtins.h"
+#include "data/tables.h"
 #include "progress/progressjournal.h"
 #include "support/scratchmount.h"
 #include "support/skiporfail.h"
@@ -22,15 +22,6 @@
 #include <cstdio>
 
 namespace {
-std::array<QString, kHighestNumber + 1> builtinNameArray()
-{
-    const QStringList builtin = builtinNames();
-    std::array<QString, kHighestNumber + 1> names;
-    for (int n = 0; n <= kHighestNumber; ++n)
-        names[static_cast<std::size_t>(n)] = builtin[n];
-    return names;
-}
-
 JudgedAnswer nameAnswer(int number, bool right)
 {
     return {DrillMethod::TestingNames, number, right ? QStringLiteral("right") : QStringLiteral("wrong"), right};
@@ -234,7 +225,7 @@ void TestProgressJournal::teachersFile()
     for (bool right : {true, true, true})
         journal.keep(nameAnswer(77, right));
     journal.keep({DrillMethod::LearningNumbers, 12, QStringLiteral("21"), false});
-    const auto names = builtinNameArray();
+    const auto names = builtinNameTable();
     const QString path = folder.filePath(QStringLiteral("class 3, spring.csv"));
     QCOMPARE(journal.exportCsv(path, names), std::nullopt);
 
@@ -259,7 +250,7 @@ void TestProgressJournal::teachersFileThatCannotBeWritten()
     QTemporaryDir folder;
     ProgressJournal journal{QDir(folder.path())};
     journal.keep(nameAnswer(1, true));
-    const auto names = builtinNameArray();
+    const auto names = builtinNameTable();
     // The file's folder does not exist: nothing is written, and the reason is given.
     const QString path = folder.filePath(QStringLiteral("missing/progress.csv"));
     const std::optional<QString> error = journal.exportCsv(path, names);

@@ -1,6 +1,6 @@
 // Mixed practice that brings missed numbers back: the weighted pick, and the session
 // handing each judged answer on.
-#include "data/builtins.h"
+#include "data/tables.h"
 #include "drill/drillsession.h"
 #include "drill/randomsource.h"
 #include "drill/weightedpick.h"
@@ -27,14 +27,6 @@ NumberStates statesBy(const std::function<NumberState(int)>& rule)
     return states;
 }
 
-std::array<QString, kHighestNumber + 1> builtinNameArray()
-{
-    const QStringList builtin = builtinNames();
-    std::array<QString, kHighestNumber + 1> names;
-    for (int n = 0; n <= kHighestNumber; ++n)
-        names[static_cast<std::size_t>(n)] = builtin[n];
-    return names;
-}
 }  // namespace
 
 class TestWeightedPick : public QObject {
@@ -115,7 +107,7 @@ void TestWeightedPick::sharesFollowTheWeights()
 
 void TestWeightedPick::withoutStatesMixedPicksAsEver()
 {
-    const auto names = builtinNameArray();
+    const auto names = builtinNameTable();
     const std::array<QString, 8> colors;
 
     // The same seed and clock on both sides: a session whose journal asks for no weighting
@@ -155,7 +147,7 @@ void TestWeightedPick::withoutStatesMixedPicksAsEver()
 
 void TestWeightedPick::sessionHandsOnEachJudgedAnswer()
 {
-    const auto names = builtinNameArray();
+    const auto names = builtinNameTable();
     const std::array<QString, 8> colors;
     DrillState shared;
     RandomSource random([] { return 3; }, kSeed);
