@@ -1,11 +1,13 @@
 #include "progress/progressjournal.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <cstdio>
@@ -70,6 +72,23 @@ QString reasonOf(const QSqlError& error)
     }
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.isEmpty() ? ProgressJournal::tr("unknown error") : text;
+}
+
+// SQLite answers a change of journal mode that meets another connection's lock with
+// "busy" at once, without waiting as it does for reads and writes: two copies opening a
+// new journal together would lose answers. So the wait is done here, up to the same limit.
+bool execWaitingWhileBusy(QSqlQuery& query, const QString& statement, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (query.exec(statement))
+            return true;
+        const int code = nativeCode(query.lastError());
+        if ((code != kSqliteBusy && code != kSqliteLocked) || waited.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(10);
+    }
 }
 
 QString csvField(const QString& value)
@@ -213,7 +232,7 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need)
         return Opened::Empty;  // made but never written: nothing recorded yet
     // Two copies side by side: readers never wait for the writer, and a commit survives
     // the program being killed (a power cut may lose the last few).
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+    if (!execWaitingWhileBusy(query, QStringLiteral("PRAGMA journal_mode=WAL"), m_busyTimeoutMs) ||
         !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
         reportFailure(reasonOf(query.lastError()));
         return Opened::Failed;
