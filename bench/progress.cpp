@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "data/builtins.h"
 #include "data/module1.h"
+#include "data/tables.h"
 #include "fakes/fakejournal.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
@@ -38,9 +39,7 @@ constexpr int kOpenings = 30;
 struct Screens {
     explicit Screens(AnswerJournal* answers, ProgressJournal* progress) : module(QDir(folder.path()))
     {
-        const QStringList names = builtinNames();
-        for (int n = 0; n < kNameCount; ++n)
-            module.names[static_cast<std::size_t>(n)] = names[n];
+        module.names = builtinNameTable();
         auto* pictures = new PictureStore(module.folders.installFolder, &window);
         const DrillServices services{.drill = module.drill,
                                      .names = module.names,

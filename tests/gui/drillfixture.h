@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "data/builtins.h"
 #include "data/module1.h"
+#include "data/tables.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
 #include "progress/progressjournal.h"
@@ -31,9 +32,7 @@ struct DrillFixture {
         if (journalFolder)
             journal = std::make_unique<ProgressJournal>(*journalFolder);
         QDir::setCurrent(workingFolder.path());
-        const QStringList names = builtinNames();
-        for (int n = 0; n < kNameCount; ++n)
-            module.names[static_cast<std::size_t>(n)] = names[n];
+        module.names = builtinNameTable();
         const QStringList pictures = builtinPictures();
         for (int k = 0; k < kColorCount; ++k)
             module.colors[static_cast<std::size_t>(k)] = pictures[k];

@@ -3,8 +3,8 @@
 #include "app/mainwindow.h"
 #include "app/screencatalog.h"
 #include "app/welcomescreen.h"
-#include "data/builtins.h"
 #include "data/module1.h"
+#include "data/tables.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
 
@@ -28,9 +28,7 @@ struct InfoHost {
 
     InfoHost()
     {
-        const QStringList& names = builtinNames();
-        for (int i = 0; i < kNameCount; ++i)
-            module.names[i] = names[i];
+        module.names = builtinNameTable();
         QFile settings(dir.filePath(QStringLiteral("version.dat")));
         if (settings.open(QIODevice::WriteOnly))
             settings.write("c:\\program files\\windows media player\\wmplayer.exe \r\n 2 \r\n");
