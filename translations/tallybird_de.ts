@@ -308,6 +308,14 @@ Die eingebauten Zahlwörter und Bilder werden benutzt.</translation>
         <source>The file cannot be deleted: %1</source>
         <translation>Die Datei kann nicht gelöscht werden: %1</translation>
     </message>
+    <message>
+        <source>It is a link to another file, and Tallybird does not write through links here.</source>
+        <translation>Es ist eine Verknüpfung zu einer anderen Datei, und Tallybird schreibt hier nicht über Verknüpfungen.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>HelpScreen</name>
@@ -530,8 +538,8 @@ Tallybird fragt beim nächsten Start noch einmal.</translation>
 <context>
     <name>ProgressExport</name>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
+        <source>The answers could not be written to standard output: %1</source>
+        <translation>Die Antworten konnten nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -549,16 +557,28 @@ Tallybird fragt beim nächsten Start noch einmal.</translation>
         <translation>Antworten können nicht in „%1“ im Ordner „%2“ gespeichert werden: %3.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
-        <translation>Die Datei „%1“ im Ordner „%2“ ist kein Antwortprotokoll und kann nicht beiseitegelegt werden (%3): Antworten werden nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
         <translation>Die Datei „%1“ im Ordner „%2“ war kein Antwortprotokoll: Sie wurde als „%3“ aufbewahrt, und ein neues Protokoll wurde angelegt.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
         <translation>Die Datei „%1“ im Ordner „%2“ wurde von einem neueren Tallybird geschrieben: Antworten werden nicht gespeichert, und dieses Tallybird lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; in the folder &quot;%2&quot; cannot be read: %3.</source>
+        <translation>Die Antworten in „%1“ im Ordner „%2“ können nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; cannot be used as a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Die Datei „%1“ im Ordner „%2“ taugt nicht als Antwortprotokoll und kann nicht beiseitegelegt werden (%3): Antworten werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was damaged: it was kept as &quot;%3&quot;, and a new journal was started. Answers that could still be read from it and were carried over: %4.</source>
+        <translation>Die Datei „%1“ im Ordner „%2“ war beschädigt: Sie wurde als „%3“ aufbewahrt, und ein neues Protokoll wurde begonnen. Antworten, die noch daraus gelesen werden konnten und übernommen wurden: %4.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -632,16 +652,16 @@ Tallybird fragt beim nächsten Start noch einmal.</translation>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
         <translation>Alle Antworten dieses Benutzers vergessen? Die Bilder der Zahlwörter und der Zahlen fangen wieder bei „noch nicht gefragt“ an.</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>
         <translation>Die Antworten konnten nicht vergessen werden: %1</translation>
+    </message>
+    <message>
+        <source>Saved for the teacher as &quot;%1&quot;.</source>
+        <translation>Für die Lehrkraft gespeichert als „%1“.</translation>
     </message>
 </context>
 <context>

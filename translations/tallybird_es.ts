@@ -308,6 +308,14 @@ Se usan los nombres y las imágenes incluidos.</translation>
         <source>The file cannot be deleted: %1</source>
         <translation>No se puede borrar el archivo: %1</translation>
     </message>
+    <message>
+        <source>It is a link to another file, and Tallybird does not write through links here.</source>
+        <translation>Es un enlace a otro archivo, y Tallybird no escribe a través de enlaces aquí.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>HelpScreen</name>
@@ -530,8 +538,8 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
 <context>
     <name>ProgressExport</name>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>No se pudo escribir el archivo «%1»: %2</translation>
+        <source>The answers could not be written to standard output: %1</source>
+        <translation>No se pudieron escribir las respuestas en la salida estándar: %1</translation>
     </message>
 </context>
 <context>
@@ -549,16 +557,28 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
         <translation>No se pueden guardar las respuestas en «%1» en la carpeta «%2»: %3.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
-        <translation>El archivo «%1» de la carpeta «%2» no es un registro de respuestas y no se puede apartar (%3): no se guardan las respuestas.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
         <translation>El archivo «%1» de la carpeta «%2» no era un registro de respuestas: se guardó como «%3» y se empezó un registro nuevo.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
         <translation>El archivo «%1» de la carpeta «%2» lo escribió un Tallybird más nuevo: no se guardan las respuestas, y este deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; in the folder &quot;%2&quot; cannot be read: %3.</source>
+        <translation>No se pueden leer las respuestas de «%1» en la carpeta «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; cannot be used as a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>El archivo «%1» de la carpeta «%2» no sirve como registro de respuestas y no se puede apartar (%3): no se guardan las respuestas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was damaged: it was kept as &quot;%3&quot;, and a new journal was started. Answers that could still be read from it and were carried over: %4.</source>
+        <translation>El archivo «%1» de la carpeta «%2» estaba dañado: se guardó como «%3» y se empezó un registro nuevo. Respuestas que aún se pudieron leer y se trasladaron: %4.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir el archivo «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -632,16 +652,16 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>No se pudo escribir el archivo «%1»: %2</translation>
-    </message>
-    <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
         <translation>¿Olvidar todas las respuestas guardadas de este usuario? Las imágenes de los nombres y los números vuelven a empezar desde «sin preguntar».</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>
         <translation>No se pudieron olvidar las respuestas: %1</translation>
+    </message>
+    <message>
+        <source>Saved for the teacher as &quot;%1&quot;.</source>
+        <translation>Guardado para el maestro como «%1».</translation>
     </message>
 </context>
 <context>

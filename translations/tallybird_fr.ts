@@ -308,6 +308,14 @@ Les noms et les images intégrés sont utilisés.</translation>
         <source>The file cannot be deleted: %1</source>
         <translation>Le fichier ne peut pas être supprimé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>It is a link to another file, and Tallybird does not write through links here.</source>
+        <translation>C&apos;est un lien vers un autre fichier, et Tallybird n&apos;écrit pas à travers les liens ici.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>HelpScreen</name>
@@ -530,8 +538,8 @@ Tallybird te le redemandera au prochain démarrage.</translation>
 <context>
     <name>ProgressExport</name>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
+        <source>The answers could not be written to standard output: %1</source>
+        <translation>Les réponses n&apos;ont pas pu être écrites sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -549,16 +557,28 @@ Tallybird te le redemandera au prochain démarrage.</translation>
         <translation>Les réponses ne peuvent pas être gardées dans «&#xa0;%1&#xa0;» dans le dossier «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» n&apos;est pas un journal de réponses et ne peut pas être mis de côté (%3)&#xa0;: les réponses ne sont pas gardées.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» n&apos;était pas un journal de réponses&#xa0;: il a été gardé sous le nom «&#xa0;%3&#xa0;» et un nouveau journal a été commencé.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» a été écrit par un Tallybird plus récent&#xa0;: les réponses ne sont pas gardées, et celui-ci laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; in the folder &quot;%2&quot; cannot be read: %3.</source>
+        <translation>Les réponses de «&#xa0;%1&#xa0;» dans le dossier «&#xa0;%2&#xa0;» ne peuvent pas être lues&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; cannot be used as a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» ne peut pas servir de journal de réponses et ne peut pas être mis de côté (%3)&#xa0;: les réponses ne sont pas gardées.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was damaged: it was kept as &quot;%3&quot;, and a new journal was started. Answers that could still be read from it and were carried over: %4.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» du dossier «&#xa0;%2&#xa0;» était endommagé&#xa0;: il a été gardé sous le nom «&#xa0;%3&#xa0;», et un nouveau journal a été commencé. Réponses qui pouvaient encore y être lues et ont été reprises&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -632,16 +652,16 @@ Tallybird te le redemandera au prochain démarrage.</translation>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
         <translation>Oublier toutes les réponses gardées pour cet utilisateur&#xa0;? Les images des noms et des nombres repartent de «&#xa0;pas encore demandé&#xa0;».</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>
         <translation>Les réponses n&apos;ont pas pu être oubliées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Saved for the teacher as &quot;%1&quot;.</source>
+        <translation>Enregistré pour l&apos;enseignant sous «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

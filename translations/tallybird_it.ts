@@ -308,6 +308,14 @@ Vengono usati i nomi e le immagini incorporati.</translation>
         <source>The file cannot be deleted: %1</source>
         <translation>Non si può cancellare il file: %1</translation>
     </message>
+    <message>
+        <source>It is a link to another file, and Tallybird does not write through links here.</source>
+        <translation>È un collegamento a un altro file, e Tallybird qui non scrive attraverso i collegamenti.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>HelpScreen</name>
@@ -530,8 +538,8 @@ Tallybird te lo chiederà di nuovo la prossima volta.</translation>
 <context>
     <name>ProgressExport</name>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Non si può scrivere il file «%1»: %2</translation>
+        <source>The answers could not be written to standard output: %1</source>
+        <translation>Non si possono scrivere le risposte sullo standard output: %1</translation>
     </message>
 </context>
 <context>
@@ -549,16 +557,28 @@ Tallybird te lo chiederà di nuovo la prossima volta.</translation>
         <translation>Le risposte non si possono salvare in «%1» nella cartella «%2»: %3.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
-        <translation>Il file «%1» nella cartella «%2» non è un registro di risposte e non si può mettere da parte (%3): le risposte non vengono salvate.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
         <translation>Il file «%1» nella cartella «%2» non era un registro di risposte: è stato tenuto come «%3» ed è stato iniziato un nuovo registro.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
         <translation>Il file «%1» nella cartella «%2» è stato scritto da un Tallybird più recente: le risposte non vengono salvate, e questo lascia il file com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; in the folder &quot;%2&quot; cannot be read: %3.</source>
+        <translation>Le risposte in «%1» nella cartella «%2» non si possono leggere: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; cannot be used as a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Il file «%1» nella cartella «%2» non può servire da registro di risposte e non si può mettere da parte (%3): le risposte non vengono salvate.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was damaged: it was kept as &quot;%3&quot;, and a new journal was started. Answers that could still be read from it and were carried over: %4.</source>
+        <translation>Il file «%1» nella cartella «%2» era danneggiato: è stato conservato come «%3», e un nuovo registro è stato iniziato. Risposte che si potevano ancora leggere e sono state riportate: %4.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Non si può scrivere il file «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -632,16 +652,16 @@ Tallybird te lo chiederà di nuovo la prossima volta.</translation>
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Non si può scrivere il file «%1»: %2</translation>
-    </message>
-    <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
         <translation>Dimenticare tutte le risposte salvate per questo utente? Le immagini dei nomi e dei numeri ripartono da «non ancora chiesto».</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>
         <translation>Non si possono dimenticare le risposte: %1</translation>
+    </message>
+    <message>
+        <source>Saved for the teacher as &quot;%1&quot;.</source>
+        <translation>Salvato per l&apos;insegnante come «%1».</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,14 @@ De ingebouwde namen en plaatjes worden gebruikt.</translation>
         <source>The file cannot be deleted: %1</source>
         <translation>Het bestand kan niet worden verwijderd: %1</translation>
     </message>
+    <message>
+        <source>It is a link to another file, and Tallybird does not write through links here.</source>
+        <translation>Het is een koppeling naar een ander bestand, en Tallybird schrijft hier niet via koppelingen.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>HelpScreen</name>
@@ -530,8 +538,8 @@ Tallybird vraagt het de volgende keer opnieuw.</translation>
 <context>
     <name>ProgressExport</name>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Het bestand ‘%1’ kon niet worden geschreven: %2</translation>
+        <source>The answers could not be written to standard output: %1</source>
+        <translation>De antwoorden konden niet naar de standaarduitvoer worden geschreven: %1</translation>
     </message>
 </context>
 <context>
@@ -549,16 +557,28 @@ Tallybird vraagt het de volgende keer opnieuw.</translation>
         <translation>Antwoorden kunnen niet worden bewaard in ‘%1’ in de map ‘%2’: %3.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
-        <translation>Het bestand ‘%1’ in de map ‘%2’ is geen logboek van antwoorden en kan niet opzij worden gezet (%3): antwoorden worden niet bewaard.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
         <translation>Het bestand ‘%1’ in de map ‘%2’ was geen logboek van antwoorden: het is bewaard als ‘%3’ en er is een nieuw logboek begonnen.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
         <translation>Het bestand ‘%1’ in de map ‘%2’ is geschreven door een nieuwere Tallybird: antwoorden worden niet bewaard, en deze laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; in the folder &quot;%2&quot; cannot be read: %3.</source>
+        <translation>De antwoorden in ‘%1’ in de map ‘%2’ kunnen niet worden gelezen: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; cannot be used as a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Het bestand ‘%1’ in de map ‘%2’ kan niet als logboek van antwoorden dienen en kan niet opzij worden gezet (%3): antwoorden worden niet bewaard.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was damaged: it was kept as &quot;%3&quot;, and a new journal was started. Answers that could still be read from it and were carried over: %4.</source>
+        <translation>Het bestand ‘%1’ in de map ‘%2’ was beschadigd: het is bewaard als ‘%3’, en een nieuw logboek is begonnen. Antwoorden die er nog uit konden worden gelezen en zijn overgenomen: %4.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Het bestand ‘%1’ kon niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -632,16 +652,16 @@ Tallybird vraagt het de volgende keer opnieuw.</translation>
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Het bestand ‘%1’ kon niet worden geschreven: %2</translation>
-    </message>
-    <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
         <translation>Alle antwoorden van deze gebruiker vergeten? De plaatjes van de namen en de getallen beginnen weer bij ‘nog niet gevraagd’.</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>
         <translation>De antwoorden konden niet worden vergeten: %1</translation>
+    </message>
+    <message>
+        <source>Saved for the teacher as &quot;%1&quot;.</source>
+        <translation>Bewaard voor de leraar als ‘%1’.</translation>
     </message>
 </context>
 <context>

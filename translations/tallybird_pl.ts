@@ -309,6 +309,14 @@ Używane są wbudowane nazwy i obrazki.</translation>
         <source>The file cannot be deleted: %1</source>
         <translation>Nie można usunąć pliku: %1</translation>
     </message>
+    <message>
+        <source>It is a link to another file, and Tallybird does not write through links here.</source>
+        <translation>To dowiązanie do innego pliku, a Tallybird nie zapisuje tutaj przez dowiązania.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
 </context>
 <context>
     <name>HelpScreen</name>
@@ -531,8 +539,8 @@ Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
 <context>
     <name>ProgressExport</name>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
+        <source>The answers could not be written to standard output: %1</source>
+        <translation>Nie udało się zapisać odpowiedzi na standardowe wyjście: %1</translation>
     </message>
 </context>
 <context>
@@ -550,16 +558,28 @@ Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
         <translation>Nie można przechowywać odpowiedzi w „%1” w folderze „%2”: %3.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
-        <translation>Plik „%1” w folderze „%2” nie jest dziennikiem odpowiedzi i nie można go odłożyć na bok (%3): odpowiedzi nie są przechowywane.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
         <translation>Plik „%1” w folderze „%2” nie był dziennikiem odpowiedzi: zachowano go jako „%3” i rozpoczęto nowy dziennik.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
         <translation>Plik „%1” w folderze „%2” został zapisany przez nowszy Tallybird: odpowiedzi nie są przechowywane, a ten program zostawia plik bez zmian.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; in the folder &quot;%2&quot; cannot be read: %3.</source>
+        <translation>Nie można odczytać odpowiedzi z „%1” w folderze „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; cannot be used as a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>Plik „%1” w folderze „%2” nie może służyć jako dziennik odpowiedzi i nie można go odłożyć na bok (%3): odpowiedzi nie są przechowywane.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was damaged: it was kept as &quot;%3&quot;, and a new journal was started. Answers that could still be read from it and were carried over: %4.</source>
+        <translation>Plik „%1” w folderze „%2” był uszkodzony: zachowano go jako „%3” i rozpoczęto nowy dziennik. Odpowiedzi, które dało się jeszcze odczytać i przeniesiono: %4.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -633,16 +653,16 @@ Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Nie udało się zapisać pliku „%1”: %2</translation>
-    </message>
-    <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
         <translation>Zapomnieć wszystkie odpowiedzi zapisane dla tego użytkownika? Obrazki nazw i liczb znów zaczną od „jeszcze nie było”.</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>
         <translation>Nie udało się zapomnieć odpowiedzi: %1</translation>
+    </message>
+    <message>
+        <source>Saved for the teacher as &quot;%1&quot;.</source>
+        <translation>Zapisano dla nauczyciela jako „%1”.</translation>
     </message>
 </context>
 <context>

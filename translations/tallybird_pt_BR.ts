@@ -308,6 +308,14 @@ Os nomes e as imagens embutidos serão usados.</translation>
         <source>The file cannot be deleted: %1</source>
         <translation>Não foi possível apagar o arquivo: %1</translation>
     </message>
+    <message>
+        <source>It is a link to another file, and Tallybird does not write through links here.</source>
+        <translation>É um link para outro arquivo, e o Tallybird não escreve através de links aqui.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>HelpScreen</name>
@@ -530,8 +538,8 @@ O Tallybird vai perguntar de novo na próxima vez.</translation>
 <context>
     <name>ProgressExport</name>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Não foi possível escrever o arquivo &quot;%1&quot;: %2</translation>
+        <source>The answers could not be written to standard output: %1</source>
+        <translation>Não foi possível escrever as respostas na saída padrão: %1</translation>
     </message>
 </context>
 <context>
@@ -549,16 +557,28 @@ O Tallybird vai perguntar de novo na próxima vez.</translation>
         <translation>Não é possível guardar as respostas em &quot;%1&quot; na pasta &quot;%2&quot;: %3.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; is not a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
-        <translation>O arquivo &quot;%1&quot; na pasta &quot;%2&quot; não é um registro de respostas e não pode ser posto de lado (%3): as respostas não são guardadas.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
         <translation>O arquivo &quot;%1&quot; na pasta &quot;%2&quot; não era um registro de respostas: ele foi guardado como &quot;%3&quot; e um novo registro foi começado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
         <translation>O arquivo &quot;%1&quot; na pasta &quot;%2&quot; foi escrito por um Tallybird mais novo: as respostas não são guardadas, e este deixa o arquivo como está.</translation>
+    </message>
+    <message>
+        <source>The answers in &quot;%1&quot; in the folder &quot;%2&quot; cannot be read: %3.</source>
+        <translation>Não é possível ler as respostas em &quot;%1&quot; na pasta &quot;%2&quot;: %3.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; cannot be used as a journal of answers and cannot be moved aside (%3): answers are not kept.</source>
+        <translation>O arquivo &quot;%1&quot; na pasta &quot;%2&quot; não serve como registro de respostas e não pode ser posto de lado (%3): as respostas não são guardadas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was damaged: it was kept as &quot;%3&quot;, and a new journal was started. Answers that could still be read from it and were carried over: %4.</source>
+        <translation>O arquivo &quot;%1&quot; na pasta &quot;%2&quot; estava danificado: foi guardado como &quot;%3&quot;, e um novo registro foi começado. Respostas que ainda puderam ser lidas e foram levadas para ele: %4.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Não foi possível escrever o arquivo &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -632,16 +652,16 @@ O Tallybird vai perguntar de novo na próxima vez.</translation>
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Não foi possível escrever o arquivo &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
         <translation>Esquecer todas as respostas guardadas deste usuário? As imagens dos nomes e dos números voltam a &quot;ainda não perguntado&quot;.</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>
         <translation>Não foi possível esquecer as respostas: %1</translation>
+    </message>
+    <message>
+        <source>Saved for the teacher as &quot;%1&quot;.</source>
+        <translation>Salvo para o professor como &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -41,6 +42,29 @@ QString chooseLanguage(const QStringList& uiLanguages, const QStringList& shippe
         }
     }
     return {};
+}
+
+QStringList desktopLanguages(const QStringList& uiLanguages, const std::function<QString(const char*)>& variable)
+{
+    QString messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = variable(name);
+        if (!messages.isEmpty())
+            break;
+    }
+    if (messages.isEmpty() || messages == QLatin1String("C") || messages == QLatin1String("POSIX"))
+        return {};
+    return uiLanguages;
+}
+
+void installDesktopLanguage(QObject* owner)
+{
+    const QStringList wanted =
+        desktopLanguages(QLocale::system().uiLanguages(), [](const char* name) { return qEnvironmentVariable(name); });
+    const QString language = chooseLanguage(wanted, shippedLanguages());
+    if (!language.isEmpty() && !installTranslations(language, owner))
+        qWarning("Tallybird: the translation \"%s\" could not be loaded; the texts stay English",
+                 qUtf8Printable(language));
 }
 
 bool installTranslations(const QString& language, QObject* owner)

@@ -11,32 +11,29 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
     nameApplication();
-    // --help and --version are answered before any window system is needed. Anything
-    // else is judged once QApplication has taken out its own options (-platform, -style).
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const StartRequest early = readCommandLine(arguments);
-    if (early.action == StartRequest::Action::Help || early.action == StartRequest::Action::Version)
-        return answerCommandLine(early).value_or(0);
-    if (early.action == StartRequest::Action::ExportProgress)
-        return exportProgress(argc, argv, early.text);
+    // Everything but a start of the windows is answered without a window system, in the
+    // desktop's language, whatever toolkit options stand beside it.
+    if (readCommandLine(withoutToolkitOptions(arguments)).action != StartRequest::Action::Run) {
+        QCoreApplication app(argc, argv);
+        installDesktopLanguage(&app);
+        const StartRequest request = readCommandLine(withoutToolkitOptions(QCoreApplication::arguments()));
+        if (request.action == StartRequest::Action::ExportProgress)
+            return exportProgress(request.text);
+        return answerCommandLine(request).value_or(0);
+    }
     QApplication app(argc, argv);
-    if (const auto status = answerCommandLine(readCommandLine(QCoreApplication::arguments())))
-        return *status;
     QApplication::setWindowIcon(applicationIcon());
     registerFontSubstitutes();
     // Everything a person reads follows the desktop's language; the numbers stay English.
-    const QString language = chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages());
-    if (!language.isEmpty() && !installTranslations(language, &app))
-        qWarning("Tallybird: the translation \"%s\" could not be loaded; the texts stay English",
-                 qUtf8Printable(language));
+    installDesktopLanguage(&app);
 
     const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     Module1 module{findProgramFolders(QDir(QCoreApplication::applicationDirPath()), userFolder)};

@@ -173,6 +173,8 @@ QWidget* MainWindow::openOrActivate(const QString& name)
         window->setOption(QMdiSubWindow::RubberBandResize, false);
     }
     window->adjustSize();
+    if (child.fitsArea)
+        window->resize(window->size().boundedTo(m_mdi->viewport()->size()));
     if (!child.normalGeometry.isEmpty())
         window->setGeometry(child.normalGeometry);
     else

@@ -27,6 +27,9 @@ struct ChildScreen {
     // The window's place and outer size (frame included) in pixels, when not maximised;
     // empty: the widget's own size at the top-left corner.
     QRect normalGeometry;
+    // A screen whose content scrolls: where it would be larger than the area it opens
+    // in, it opens as large as the area.
+    bool fitsArea = false;
 };
 using ScreenFactory = std::function<ChildScreen()>;
 

@@ -5,27 +5,38 @@
 #include "progress/progressjournal.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
 
-int exportProgress(int argc, char* argv[], const QString& file)
+int exportProgress(const QString& file)
 {
-    QCoreApplication app(argc, argv);
-    const QString target = QFileInfo(file).absoluteFilePath();
-
     const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const ProgramFolders folders = findProgramFolders(QDir(QCoreApplication::applicationDirPath()), userFolder);
     // The names the learner's screens show; the built-in ones when the name file cannot be read.
     const Expected<NameTable> names = readNameTable(folders.dataFolder);
     const NameTable table = names ? *names : builtinNameTable();
     ProgressJournal journal{folders.dataFolder};
-    if (const std::optional<QString> error = journal.exportCsv(target, table)) {
-        std::fprintf(
-            stderr, "tallybird: %s\n",
-            qUtf8Printable(QCoreApplication::translate("ProgressExport", "The file \"%1\" could not be written: %2")
-                               .arg(target, *error)));
+    journal.setEchoToStandardError(false);  // the one line below says it
+
+    std::optional<QString> problem;
+    if (file == QLatin1String("-")) {
+        if (const std::optional<QByteArray> text = journal.csv(table)) {
+            QFile out;
+            if (!out.open(stdout, QIODevice::WriteOnly) || out.write(*text) != text->size() || !out.flush())
+                problem = QCoreApplication::translate("ProgressExport",
+                                                      "The answers could not be written to standard output: %1")
+                              .arg(out.errorString());
+        } else {
+            problem = journal.problem();
+        }
+    } else {
+        problem = journal.exportCsv(QFileInfo(file).absoluteFilePath(), table);
+    }
+    if (problem) {
+        std::fprintf(stderr, "tallybird: %s\n", qUtf8Printable(*problem));
         return 2;
     }
     return 0;

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The teacher's file without a window: writes the user's journal to file and returns
-// the exit status (0; 2 when the file cannot be written, said on standard error).
-// Makes the application object itself: no window system is needed.
-[[nodiscard]] int exportProgress(int argc, char* argv[], const QString& file);
+// The teacher's file without a window: writes the user's journal to `file` ("-" for
+// standard output) and returns the exit status: 0, or 2 when the journal cannot be read
+// or the file written, said in one line on standard error. Needs the application
+// object (QCoreApplication is enough), not a window system.
+[[nodiscard]] int exportProgress(const QString& file);

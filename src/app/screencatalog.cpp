@@ -71,7 +71,7 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
     window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &module, &prompts, journal, hear] {
         auto* screen = new ProgressScreen(*journal, module.names, prompts, window,
                                           [hear](int number) { hear(numberText(number)); });
-        return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}};
+        return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}, true};
     });
 
     registerInfoScreens(window, platform, prompts);

@@ -14,6 +14,11 @@ struct StartRequest {
     QString text;
 };
 
+// The command line without the options the toolkit itself takes when the windows
+// start (-platform NAME, -style=NAME, -reverse, ...), so that what is left can be
+// judged, and answered, before any window system is asked for.
+[[nodiscard]] QStringList withoutToolkitOptions(const QStringList& arguments);
+
 // Reads a command line, the program's name first. Every option the program knows is
 // declared in this one function, with what it asks for.
 [[nodiscard]] StartRequest readCommandLine(const QStringList& arguments);

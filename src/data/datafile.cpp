@@ -67,15 +67,32 @@ Expected<QByteArray> readWholeFile(const QDir& folder, const QString& name)
     return data;
 }
 
-std::optional<FileError> replaceFile(const QDir& folder, const QString& name, const QByteArray& content)
+std::optional<QString> replaceWholeFile(const QString& path, const QByteArray& content, ReplaceRules rules)
 {
-    const QString path = resolveFile(folder, name);
-    QSaveFile file(path);
+    QString target = path;
+    const QFileInfo asked(path);
+    if (asked.isSymLink()) {
+        if (!rules.followLink)
+            return QCoreApplication::translate("FileError",
+                                               "It is a link to another file, and Tallybird does not write through "
+                                               "links here.");
+        target = asked.exists() ? asked.canonicalFilePath() : asked.symLinkTarget();
+    }
+    const QFileInfo existing(target);
+    if (existing.exists() && !existing.isFile())
+        return QCoreApplication::translate("FileError", "It is not a plain file.");
+    QSaveFile file(target);
     // Unbuffered, so that a full disk fails the write itself: with a buffer the failure
-    // comes at the final flush, which commit() (Qt 6.4) does not check, and an empty
-    // file would replace the old one.
+    // comes at the final flush, which commit() (Qt 6.4) does not check, and a file cut
+    // short would replace the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return FileError{name, file.errorString(), shownFolder(folder)};
+        return file.errorString();
+    if (!existing.exists() && rules.newFileOwnerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString problem = file.errorString();
+        file.cancelWriting();
+        return problem;
+    }
     if (const qint64 written = file.write(content); written != content.size()) {
         const QString problem =
             written < 0 ? file.errorString()
@@ -84,11 +101,25 @@ std::optional<FileError> replaceFile(const QDir& folder, const QString& name, co
                               .arg(written)
                               .arg(content.size());
         file.cancelWriting();
-        return FileError{name, problem, shownFolder(folder)};
+        return problem;
+    }
+    // A link planted while the file was written would now lead the rename elsewhere.
+    if (!rules.followLink && QFileInfo(path).isSymLink()) {
+        file.cancelWriting();
+        return QCoreApplication::translate("FileError",
+                                           "It is a link to another file, and Tallybird does not write through links "
+                                           "here.");
     }
     if (!file.commit())
-        return FileError{name, file.errorString(), shownFolder(folder)};
-    syncFolderOf(path);
+        return file.errorString();
+    syncFolderOf(target);
+    return std::nullopt;
+}
+
+std::optional<FileError> replaceFile(const QDir& folder, const QString& name, const QByteArray& content)
+{
+    if (std::optional<QString> problem = replaceWholeFile(resolveFile(folder, name), content))
+        return FileError{name, *problem, shownFolder(folder)};
     return std::nullopt;
 }
 

@@ -21,9 +21,24 @@
 
 [[nodiscard]] Expected<QByteArray> readWholeFile(const QDir& folder, const QString& name);
 
-// Replaces the file atomically (temporary file, flush, rename, then a sync of the
-// folder): a crash or a full disk leaves either the old file or the new one, never a
-// part of either, and once it returns a power cut cannot bring the old one back.
+// How replaceWholeFile treats what stands at the path.
+struct ReplaceRules {
+    // A link at the path: true to replace the file it leads to, false to refuse it (a
+    // file a person names, in a folder others may write, must not lead elsewhere).
+    bool followLink = true;
+    // The rights of a file that does not exist yet: the umask's (0666 less the umask)
+    // or the owner's alone. An existing file keeps its own.
+    bool newFileOwnerOnly = false;
+};
+
+// The one way every file the program writes is replaced: a temporary file beside it,
+// written unbuffered and synced, renamed over it, then the folder synced. A crash or a
+// full disk leaves either the old file or the new one, never a part of either, and once
+// it returns a power cut cannot bring the old one back. Returns why it could not.
+[[nodiscard]] std::optional<QString> replaceWholeFile(const QString& path, const QByteArray& content,
+                                                      ReplaceRules rules = {});
+
+// Replaces a data file by replaceWholeFile, following a link.
 [[nodiscard]] std::optional<FileError> replaceFile(const QDir& folder, const QString& name, const QByteArray& content);
 
 // The first `count` entries of a data file by the field rules; fewer is an error.

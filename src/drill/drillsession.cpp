@@ -60,8 +60,14 @@ Verdict DrillSession::checkAnswer(const QString& typed)
         ++m_state.numWrong;
     UpdateScore(m_state);
     verdict.score = score();
-    if (m_journal && skillOf(m_rules.method))
-        m_journal->keep({m_rules.method, n, typed, verdict.right});
+    // The journal learns what the learner knows: the answer to the number this screen
+    // showed, judged against it, even where the verdict follows a number another
+    // screen has moved on to since.
+    if (m_journal && skillOf(m_rules.method)) {
+        const bool rightForShown =
+            n == m_askedNumber ? verdict.right : expectedAnswer(m_rules.method, m_askedNumber, m_names) == typed;
+        m_journal->keep({m_rules.method, m_askedNumber, typed, rightForShown});
+    }
     return verdict;
 }
 

@@ -76,7 +76,8 @@ public:
     // one, weighted by the journal's states when it asks for that.
     [[nodiscard]] Question nextNumber(DrillOrder order, int screenBound);
     // Right only when the typed text is the expected answer exactly. Judges the number
-    // this session asked last when another screen's Start Over left none to judge.
+    // this session asked last when another screen's Start Over left none to judge. The
+    // journal keeps the answer under the number this screen shows, judged against it.
     [[nodiscard]] Verdict checkAnswer(const QString& typed);
     // The counts start again, and the next step in order gives 0.
     [[nodiscard]] StartedOver startOver();

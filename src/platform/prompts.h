@@ -15,7 +15,8 @@ public:
     [[nodiscard]] virtual Answer question(const QString& text, const QString& title) = 0;
     // A text input box; an empty text when the user cancels.
     [[nodiscard]] virtual QString input(const QString& prompt, const QString& title) = 0;
-    // A question with the buttons Yes and No; true for Yes.
+    // A question with the buttons Yes and No, No the default (Enter) and Escape; true
+    // for Yes. For what cannot be undone.
     [[nodiscard]] virtual bool confirm(const QString& text, const QString& title) = 0;
     // A file dialog for a file to write, opening at `suggestedPath`; an empty text when
     // the user cancels. `filter` names the files offered, as "CSV files (*.csv)".

@@ -14,9 +14,12 @@ void QtPrompts::message(const QString& text, const QString& title)
 }
 
 namespace {
-int askQuestion(const QString& text, const QString& title, QMessageBox::StandardButtons buttons, QWidget* parent)
+int askQuestion(const QString& text, const QString& title, QMessageBox::StandardButtons buttons, QWidget* parent,
+                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     box.setAccessibleName(title);
     // The question mark is a picture of its own: a screen reader needs a word for it.
     const QList<QLabel*> labels = box.findChildren<QLabel*>();
@@ -54,7 +57,8 @@ QString QtPrompts::input(const QString& prompt, const QString& title)
 
 bool QtPrompts::confirm(const QString& text, const QString& title)
 {
-    return askQuestion(text, title, QMessageBox::Yes | QMessageBox::No, m_parent) == QMessageBox::Yes;
+    // What is asked here cannot be undone: Enter alone must not say Yes.
+    return askQuestion(text, title, QMessageBox::Yes | QMessageBox::No, m_parent, QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtPrompts::saveFileName(const QString& title, const QString& suggestedPath, const QString& filter)

@@ -1,22 +1,32 @@
 #include "progress/progressjournal.h"
 
+#include "data/datafile.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QMetaObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 constexpr int kSchemaVersion = 1;
 // SQLite's primary result codes, as the driver gives them in nativeErrorCode().
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteNotADatabase = 26;
 
 // The answers are facts, never rewritten. The tally beside them is what they add up
@@ -100,6 +110,18 @@ QString csvField(const QString& value)
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
+
+// A count as the journal holds it, which a hand-edited file may have made anything.
+int countOf(const QVariant& value)
+{
+    return int(std::clamp<qint64>(value.toLongLong(), 0, std::numeric_limits<int>::max()));
+}
+
+// A database found damaged, by the primary result code of a statement on it.
+bool isDamage(const QSqlError& error)
+{
+    return nativeCode(error) == kSqliteCorrupt;
+}
 }  // namespace
 
 ProgressJournal::ProgressJournal(const QDir& folder, int busyTimeoutMs, QObject* parent)
@@ -122,6 +144,8 @@ QString ProgressJournal::filePath() const
 
 void ProgressJournal::close()
 {
+    m_open = false;
+    m_writable = false;
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -129,7 +153,20 @@ void ProgressJournal::close()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
-    m_open = false;
+}
+
+void ProgressJournal::announceChange()
+{
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_changePending = false;
+            emit changed();
+        },
+        Qt::QueuedConnection);
 }
 
 void ProgressJournal::report(const QString& line, bool sticky)
@@ -140,15 +177,18 @@ void ProgressJournal::report(const QString& line, bool sticky)
     m_problemSticky = sticky;
     if (!m_reported.contains(line)) {
         m_reported.insert(line);
-        std::fprintf(stderr, "Tallybird: %s\n", qUtf8Printable(line));
+        if (m_echo)
+            std::fprintf(stderr, "Tallybird: %s\n", qUtf8Printable(line));
     }
-    emit changed();
+    announceChange();
 }
 
-void ProgressJournal::reportFailure(const QString& reason)
+void ProgressJournal::reportFailure(const QString& reason, Need failed)
 {
-    report(tr("Answers cannot be kept in \"%1\" in the folder \"%2\": %3.")
-               .arg(kProgressFile, QDir::toNativeSeparators(m_folder.absolutePath()), reason));
+    const QString folder = QDir::toNativeSeparators(m_folder.absolutePath());
+    report(failed == Need::Read
+               ? tr("The answers in \"%1\" in the folder \"%2\" cannot be read: %3.").arg(kProgressFile, folder, reason)
+               : tr("Answers cannot be kept in \"%1\" in the folder \"%2\": %3.").arg(kProgressFile, folder, reason));
 }
 
 void ProgressJournal::clearFailure()
@@ -156,21 +196,24 @@ void ProgressJournal::clearFailure()
     if (m_problem.isEmpty() || m_problemSticky)
         return;
     m_problem.clear();
-    emit changed();
+    announceChange();
 }
 
-bool ProgressJournal::moveAside()
+std::optional<QString> ProgressJournal::moveAside(const QString& kind)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString aside = kProgressFile + QStringLiteral(".not-a-database-") + stamp;
+    QString aside = kProgressFile + QLatin1Char('.') + kind + QLatin1Char('-') + stamp;
+    // Two in the same second must not meet: the first one aside is never replaced.
+    for (int i = 2; QFileInfo::exists(m_folder.filePath(aside)); ++i)
+        aside =
+            kProgressFile + QLatin1Char('.') + kind + QLatin1Char('-') + stamp + QLatin1Char('-') + QString::number(i);
     const QString path = filePath();
-    const QString folder = QDir::toNativeSeparators(m_folder.absolutePath());
     QFile file(path);
     if (!file.rename(m_folder.filePath(aside))) {
-        report(tr("The file \"%1\" in the folder \"%2\" is not a journal of answers and cannot be moved aside (%3): "
-                  "answers are not kept.")
-                   .arg(kProgressFile, folder, file.errorString()));
-        return false;
+        report(tr("The file \"%1\" in the folder \"%2\" cannot be used as a journal of answers and cannot be moved "
+                  "aside (%3): answers are not kept.")
+                   .arg(kProgressFile, QDir::toNativeSeparators(m_folder.absolutePath()), file.errorString()));
+        return std::nullopt;
     }
     // Journal files left beside it belong to the old file, not to the new journal.
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -178,14 +221,34 @@ bool ProgressJournal::moveAside()
         if (QFile::exists(side))
             QFile::rename(side, m_folder.filePath(aside + QLatin1String(suffix)));
     }
-    report(tr("The file \"%1\" in the folder \"%2\" was not a journal of answers: it was kept as \"%3\" and a new "
-              "journal was started.")
-               .arg(kProgressFile, folder, aside),
-           true);
-    return true;
+    return aside;
 }
 
-ProgressJournal::Opened ProgressJournal::openFile(Need need)
+QString ProgressJournal::writeFailure(const QSqlError& error) const
+{
+    // SQLite says only that it cannot open or write the file; the system says why.
+    const int code = nativeCode(error);
+    if (code == kSqliteCantOpen || code == kSqliteReadOnly) {
+        if (const QString why = whyNotWritable(); !why.isEmpty())
+            return why;
+    }
+    return reasonOf(error);
+}
+
+QString ProgressJournal::whyNotWritable() const
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadWrite))
+        return file.errorString();
+    file.close();
+    // The journal writes files beside it too.
+    QTemporaryFile beside(m_folder.filePath(kProgressFile + QStringLiteral(".XXXXXX")));
+    if (!beside.open())
+        return beside.errorString();
+    return {};
+}
+
+ProgressJournal::Opened ProgressJournal::openFile(Need need, bool immutable)
 {
     if (!QFile::exists(filePath())) {
         if (need == Need::Read)
@@ -206,10 +269,21 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need)
     }
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(filePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs);
+    if (need == Need::Read)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (immutable) {
+        // A medium nobody can write: SQLite may then read without the shared-memory file
+        // it could not make beside the journal.
+        db.setDatabaseName(QUrl::fromLocalFile(filePath()).toString(QUrl::FullyEncoded) +
+                           QStringLiteral("?immutable=1"));
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    } else {
+        db.setDatabaseName(filePath());
+    }
+    db.setConnectOptions(options);
     if (!db.open()) {
-        reportFailure(reasonOf(db.lastError()));
+        reportFailure(reasonOf(db.lastError()), need);
         return Opened::Failed;
     }
     QSqlQuery query(db);
@@ -217,7 +291,11 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need)
         const QSqlError error = query.lastError();
         if (nativeCode(error) == kSqliteNotADatabase)
             return Opened::NotADatabase;
-        reportFailure(reasonOf(error));
+        if (isDamage(error))
+            return Opened::Damaged;
+        if (nativeCode(error) == kSqliteCantOpen && need == Need::Read && !immutable)
+            return Opened::Unopenable;
+        reportFailure(need == Need::Write ? writeFailure(error) : reasonOf(error), need);
         return Opened::Failed;
     }
     const int version = query.value(0).toInt();
@@ -230,11 +308,27 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need)
     }
     if (version == 0 && need == Need::Read)
         return Opened::Empty;  // made but never written: nothing recorded yet
+    // A damaged page would otherwise fail every answer from now on, unseen by the learner.
+    if (version > 0) {
+        if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+            if (isDamage(query.lastError()))
+                return Opened::Damaged;
+            reportFailure(reasonOf(query.lastError()), need);
+            return Opened::Failed;
+        }
+        if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
+            return Opened::Damaged;
+        query.finish();
+    }
+    if (need == Need::Read)
+        return Opened::Open;
     // Two copies side by side: readers never wait for the writer, and a commit survives
-    // the program being killed (a power cut may lose the last few).
+    // the program being killed (a power cut may lose the last few). Deleted answers are
+    // overwritten in the file, not only unlinked, so that Forget leaves none readable.
     if (!execWaitingWhileBusy(query, QStringLiteral("PRAGMA journal_mode=WAL"), m_busyTimeoutMs) ||
-        !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
-        reportFailure(reasonOf(query.lastError()));
+        !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+        !query.exec(QStringLiteral("PRAGMA secure_delete=ON"))) {
+        reportFailure(writeFailure(query.lastError()));
         return Opened::Failed;
     }
     if (version == 0) {
@@ -246,47 +340,158 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need)
         if (!made) {
             const QSqlError error = query.lastError();
             query.exec(QStringLiteral("ROLLBACK"));
-            reportFailure(reasonOf(error));
+            reportFailure(writeFailure(error));
             return Opened::Failed;
         }
     }
     return Opened::Open;
 }
 
+ProgressJournal::Opened ProgressJournal::replaceDamaged()
+{
+    close();
+    const std::optional<QString> aside = moveAside(QStringLiteral("damaged"));
+    if (!aside)
+        return Opened::Failed;
+    // What can still be read of the old answers, oldest first, up to the first damaged page.
+    struct OldAnswer {
+        QVariant at, screen, number, typed, right;
+    };
+    QList<OldAnswer> answers;
+    QList<std::pair<QVariant, QVariant>> settings;
+    {
+        const QString reading = m_connection + QStringLiteral("-damaged");
+        {
+            QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reading);
+            old.setDatabaseName(m_folder.filePath(*aside));
+            old.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (old.open()) {
+                QSqlQuery query(old);
+                query.setForwardOnly(true);
+                if (query.exec(
+                        QStringLiteral("SELECT at_utc, screen, number, typed, \"right\" FROM answers ORDER BY id"))) {
+                    while (query.next())
+                        answers.append(
+                            {query.value(0), query.value(1), query.value(2), query.value(3), query.value(4)});
+                }
+                if (query.exec(QStringLiteral("SELECT key, value FROM settings"))) {
+                    while (query.next())
+                        settings.append({query.value(0), query.value(1)});
+                }
+            }
+            old.close();
+        }
+        QSqlDatabase::removeDatabase(reading);
+    }
+    const Opened opened = openFile(Need::Write);
+    if (opened != Opened::Open)
+        return opened;
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        bool carried = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (carried)
+            query.prepare(
+                QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, \"right\") VALUES(?, ?, ?, ?, ?)"));
+        for (const OldAnswer& answer : std::as_const(answers)) {
+            if (!carried)
+                break;
+            query.addBindValue(answer.at);
+            query.addBindValue(answer.screen);
+            query.addBindValue(answer.number);
+            query.addBindValue(answer.typed);
+            query.addBindValue(answer.right);
+            carried = query.exec();
+        }
+        if (carried)
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"));
+        for (const auto& [key, value] : std::as_const(settings)) {
+            if (!carried)
+                break;
+            query.addBindValue(key);
+            query.addBindValue(value);
+            carried = query.exec();
+        }
+        if (!carried || !query.exec(QStringLiteral("COMMIT"))) {
+            // The new journal keeps answers from now on; the old ones stay in the file aside.
+            query.exec(QStringLiteral("ROLLBACK"));
+            answers.clear();
+        }
+    }
+    report(tr("The file \"%1\" in the folder \"%2\" was damaged: it was kept as \"%3\", and a new journal was started. "
+              "Answers that could still be read from it and were carried over: %4.")
+               .arg(kProgressFile, QDir::toNativeSeparators(m_folder.absolutePath()), *aside)
+               .arg(answers.size()),
+           true);
+    return Opened::Open;
+}
+
 ProgressJournal::Opened ProgressJournal::ensureOpen(Need need)
 {
-    if (m_open)
+    if (m_open && (need == Need::Read || m_writable))
         return Opened::Open;
     close();
     Opened opened = openFile(need);
+    bool writable = need == Need::Write;
+    if (opened == Opened::Unopenable) {
+        close();
+        opened = openFile(need, true);
+    }
     if (opened == Opened::NotADatabase) {
         close();
-        opened = moveAside() ? openFile(need) : Opened::Failed;
+        const QString folder = QDir::toNativeSeparators(m_folder.absolutePath());
+        if (const std::optional<QString> aside = moveAside(QStringLiteral("not-a-database"))) {
+            report(tr("The file \"%1\" in the folder \"%2\" was not a journal of answers: it was kept as \"%3\" and a "
+                      "new journal was started.")
+                       .arg(kProgressFile, folder, *aside),
+                   true);
+            opened = openFile(need);
+        } else {
+            opened = Opened::Failed;
+        }
+    }
+    if (opened == Opened::Damaged) {
+        opened = replaceDamaged();
+        writable = true;
     }
     m_open = opened == Opened::Open;
-    if (!m_open)
+    if (!m_open) {
         close();
+        return opened;
+    }
+    m_writable = writable;
     return opened;
 }
 
 void ProgressJournal::keep(const JudgedAnswer& answer)
 {
-    if (!skillOf(answer.method) || ensureOpen(Need::Write) != Opened::Open)
+    if (!skillOf(answer.method))
         return;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(
-        QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, \"right\") VALUES(?, ?, ?, ?, ?)"));
-    query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-    query.addBindValue(screenWord(answer.method));
-    query.addBindValue(answer.number);
-    query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);  // a null text binds NULL
-    query.addBindValue(answer.right ? 1 : 0);
-    if (!query.exec()) {
-        reportFailure(reasonOf(query.lastError()));
+    // A page found damaged only now is set aside like one found at the opening, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (ensureOpen(Need::Write) != Opened::Open)
+            return;
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.prepare(
+            QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, \"right\") VALUES(?, ?, ?, ?, ?)"));
+        query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        query.addBindValue(screenWord(answer.method));
+        query.addBindValue(answer.number);
+        query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);  // a null text binds NULL
+        query.addBindValue(answer.right ? 1 : 0);
+        if (query.exec()) {
+            clearFailure();
+            announceChange();
+            return;
+        }
+        const QSqlError error = query.lastError();
+        if (attempt == 0 && isDamage(error)) {
+            query.clear();
+            close();
+            continue;
+        }
+        reportFailure(writeFailure(error));
         return;
     }
-    clearFailure();
-    emit changed();
 }
 
 std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill)
@@ -300,17 +505,18 @@ std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill)
     query.prepare(QStringLiteral("SELECT number, asked, \"right\", right_in_row, last_utc FROM tally WHERE skill = ?"));
     query.addBindValue(skillWord(skill));
     if (!query.exec()) {
-        reportFailure(reasonOf(query.lastError()));
+        reportFailure(reasonOf(query.lastError()), Need::Read);
         return std::nullopt;
     }
     while (query.next()) {
-        const int n = query.value(0).toInt();
+        const qint64 n = query.value(0).toLongLong();
         if (n < 0 || n > kHighestNumber)
             continue;
         NumberRecord& entry = record[static_cast<std::size_t>(n)];
-        entry.asked = query.value(1).toInt();
-        entry.right = query.value(2).toInt();
-        entry.rightInRow = query.value(3).toInt();
+        // Counts that cannot be, as a hand-edited file may hold, are shown as the nearest that can.
+        entry.asked = countOf(query.value(1));
+        entry.right = std::min(countOf(query.value(2)), entry.asked);
+        entry.rightInRow = std::min(countOf(query.value(3)), entry.right);
         entry.lastAnswer = QDateTime::fromString(query.value(4).toString(), Qt::ISODateWithMs);
     }
     return record;
@@ -351,19 +557,20 @@ bool ProgressJournal::setBringsMissedBack(bool on)
     query.addBindValue(kBringsMissedBackKey);
     query.addBindValue(on ? QStringLiteral("on") : QStringLiteral("off"));
     if (!query.exec()) {
-        reportFailure(reasonOf(query.lastError()));
+        reportFailure(writeFailure(query.lastError()));
         return false;
     }
     clearFailure();
-    emit changed();
+    announceChange();
     return true;
 }
 
 bool ProgressJournal::forget()
 {
-    const Opened opened = ensureOpen(Need::Read);
-    if (opened != Opened::Open)
-        return opened == Opened::Empty;
+    if (!QFile::exists(filePath()))
+        return true;  // nothing was ever kept
+    if (ensureOpen(Need::Write) != Opened::Open)
+        return false;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     const bool emptied = query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
                          query.exec(QStringLiteral("DELETE FROM answers")) &&
@@ -371,20 +578,24 @@ bool ProgressJournal::forget()
     if (!emptied) {
         const QSqlError error = query.lastError();
         query.exec(QStringLiteral("ROLLBACK"));
-        reportFailure(reasonOf(error));
+        reportFailure(writeFailure(error));
         return false;
     }
+    // The log beside the file still holds the pages as they were before: they go into the
+    // file, overwritten, and the log is cut to nothing. Another copy reading at this moment
+    // can hold that back; its own next checkpoint finishes it.
+    query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     clearFailure();
-    emit changed();
+    announceChange();
     return true;
 }
 
-std::optional<QString> ProgressJournal::exportCsv(const QString& path, NumberNames names)
+std::optional<QByteArray> ProgressJournal::csv(NumberNames names)
 {
     const std::optional<SkillRecord> byName = record(Skill::Name);
     const std::optional<SkillRecord> byNumber = record(Skill::Number);
     if (!byName || !byNumber)
-        return problem();
+        return std::nullopt;
     QByteArray text = kProgressCsvHeader.toUtf8() + '\n';
     for (int n = 0; n <= kHighestNumber; ++n) {
         for (Skill skill : {Skill::Name, Skill::Number}) {
@@ -401,8 +612,16 @@ std::optional<QString> ProgressJournal::exportCsv(const QString& path, NumberNam
             text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return file.errorString();
+    return text;
+}
+
+std::optional<QString> ProgressJournal::exportCsv(const QString& path, NumberNames names)
+{
+    const std::optional<QByteArray> text = csv(names);
+    if (!text)
+        return problem();
+    if (const std::optional<QString> problem =
+            replaceWholeFile(path, *text, {.followLink = false, .newFileOwnerOnly = true}))
+        return tr("The file \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), *problem);
     return std::nullopt;
 }

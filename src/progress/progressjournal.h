@@ -19,10 +19,17 @@ inline const QString kProgressFile = QStringLiteral("progress.db");
 // file, and whether Mixed brings missed numbers back. The file is made at the first
 // answer kept (or setting changed), readable and writable by its owner alone.
 //
-// A journal that cannot be opened or written never stops the caller: each operation
-// returns, problem() then holds one line naming the file, its folder and what is
-// wrong, and standard error has heard that line once. A file that is not a database
-// is moved aside under a new name, never deleted, and a new journal is started.
+// A journal that cannot be opened, read or written never stops the caller: each
+// operation returns, problem() then holds one line naming the file, its folder and
+// what failed, and standard error has heard that line once. Reading needs no right to
+// write: a journal on a read-only medium can still be shown and exported. A file that
+// is not a database, or a damaged one, is moved aside under a new name, never deleted,
+// and a new journal is started with the answers that could still be read from it.
+//
+// changed() comes from the event loop once the operation that caused it is over, never
+// from inside one, so that a slot may read the journal again.
+class QSqlError;
+
 class ProgressJournal final : public QObject, public AnswerJournal {
     Q_OBJECT
 public:
@@ -45,12 +52,21 @@ public:
     // False when the setting could not be kept (problem() says why).
     [[nodiscard]] bool setBringsMissedBack(bool on);
 
-    // Writes the teacher's file: a header and one row per number and skill. It replaces
-    // the file whole or not at all. Returns why it could not, or nothing.
+    // The teacher's file: a header and one row per number and skill. Nothing when the
+    // journal cannot be read (problem() says why).
+    [[nodiscard]] std::optional<QByteArray> csv(NumberNames names);
+    // Writes the teacher's file to `path`, replacing it whole or not at all; a link
+    // there is refused, a new file is readable by its owner alone, an existing one keeps
+    // its rights. Returns one sentence saying what failed (reading or writing), or nothing.
     [[nodiscard]] std::optional<QString> exportCsv(const QString& path, NumberNames names);
 
-    // Empties the journal of answers. False when it could not (problem() says why).
+    // Empties the journal of answers and erases them from the file's bytes. False when
+    // it could not (problem() says why).
     [[nodiscard]] bool forget();
+
+    // Whether problems are also written to standard error (they are unless told not to;
+    // a caller that says them itself turns this off).
+    void setEchoToStandardError(bool on) { m_echo = on; }
 
     // One line for the adult: what keeps the journal from working, or what was done
     // about a file that was not a database. Empty when all is well.
@@ -68,23 +84,36 @@ private:
         Empty,         // nothing recorded yet, and nothing was to be made
         Failed,        // problem() says why
         NotADatabase,  // the file is something else
+        Damaged,       // a database whose pages SQLite finds damaged
+        Unopenable,    // cannot be opened read-only as it is: a medium nobody can write
     };
-    // With Need::Write the file and its tables are made when missing.
+    // With Need::Read the file is opened read-only; with Need::Write the file and its
+    // tables are made when missing.
     [[nodiscard]] Opened ensureOpen(Need need);
-    [[nodiscard]] Opened openFile(Need need);
-    [[nodiscard]] bool moveAside();
+    [[nodiscard]] Opened openFile(Need need, bool immutable = false);
+    [[nodiscard]] std::optional<QString> moveAside(const QString& kind);
+    // Moves a damaged journal aside and starts a new one with what can still be read of it.
+    [[nodiscard]] Opened replaceDamaged();
+    // What keeps a write from working, for a message.
+    [[nodiscard]] QString writeFailure(const QSqlError& error) const;
+    // Why the file or its folder cannot be written, as the system says; empty when they can.
+    [[nodiscard]] QString whyNotWritable() const;
     void close();
     void report(const QString& line, bool sticky = false);
-    void reportFailure(const QString& reason);
+    void reportFailure(const QString& reason, Need failed = Need::Write);
     void clearFailure();
+    void announceChange();
     [[nodiscard]] std::optional<SkillRecord> readRecord(Skill skill);
 
     QDir m_folder;
     int m_busyTimeoutMs;
     QString m_connection;
     bool m_open = false;
+    bool m_writable = false;
     QString m_problem;
     bool m_problemSticky = false;
+    bool m_echo = true;
+    bool m_changePending = false;
     QSet<QString> m_reported;
 };
 

@@ -8,7 +8,9 @@
 #include "ui/screenhost.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +20,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -191,28 +196,51 @@ ProgressScreen::ProgressScreen(ProgressJournal& journal, NumberNames names, Prom
 {
     setWindowTitle(tr("Progress"));
     setFont(sansFont(10));
-    auto* layout = new QVBoxLayout(this);
+    // A small screen (a school's 1024 x 768) gets the grids one above the other, and
+    // scrolls: every cell stays whole and readable.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
 
-    m_problem = named(new QLabel(this), "lblProblem");
+    m_problem = named(new QLabel(content), "lblProblem");
     m_problem->setWordWrap(true);
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setTextColor(m_problem, QColor(0xa0, 0x10, 0x10));
     layout->addWidget(m_problem);
 
-    auto* grids = new QHBoxLayout;
-    grids->addWidget(buildGrid(m_grids[0], tr("Names"), "grdNames"));
-    grids->addWidget(buildGrid(m_grids[1], tr("Numbers"), "grdNumbers"));
-    layout->addLayout(grids);
+    m_gridRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_gridRow->addWidget(buildGrid(m_grids[0], tr("Names"), "grdNames"));
+    m_gridRow->addWidget(buildGrid(m_grids[1], tr("Numbers"), "grdNumbers"));
+    layout->addLayout(m_gridRow);
 
-    m_practice = named(new QCheckBox(tr("Mixed brings back the numbers I missed"), this), "chkPractice");
+    m_practice = named(new QCheckBox(tr("Mixed brings back the numbers I missed"), content), "chkPractice");
     layout->addWidget(m_practice);
     auto* buttons = new QHBoxLayout;
-    QPushButton* save = named(makeButton(this, tr("Save for the teacher…")), "cmdSave");
-    QPushButton* forget = named(makeButton(this, tr("Forget my answers…")), "cmdForget");
+    QPushButton* save = named(makeButton(content, tr("Save for the teacher…")), "cmdSave");
+    QPushButton* forget = named(makeButton(content, tr("Forget my answers…")), "cmdForget");
     buttons->addWidget(save);
     buttons->addWidget(forget);
     buttons->addStretch();
     layout->addLayout(buttons);
+    m_saved = named(new QLabel(content), "lblSaved");
+    m_saved->setWordWrap(true);
+    m_saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_saved->hide();
+    layout->addWidget(m_saved);
+    layout->addStretch();
+    scroll->setWidget(content);
+    m_sideBySide = content->sizeHint();
+    m_gridRow->setDirection(QBoxLayout::TopToBottom);
+    layout->invalidate();  // the outer layout keeps its hint until told
+    m_stacked = content->sizeHint();
+    m_gridRow->setDirection(QBoxLayout::LeftToRight);
+    layout->invalidate();
+    m_scroll = scroll;
 
     connect(save, &QPushButton::clicked, this, &ProgressScreen::saveForTheTeacher);
     connect(forget, &QPushButton::clicked, this, &ProgressScreen::forgetAnswers);
@@ -231,6 +259,27 @@ ProgressScreen::ProgressScreen(ProgressJournal& journal, NumberNames names, Prom
 
     refresh();
     m_grids[0].cells.first()->setFocus();
+}
+
+QSize ProgressScreen::sizeHint() const
+{
+    // The whole content, the grids side by side where the area the screen opens in is
+    // wide enough, else one above the other; the host fits it into a smaller area.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QWidget* window = parentWidget();
+    const QWidget* area = window ? window->parentWidget() : nullptr;
+    const bool sideBySide = !area || area->width() >= m_sideBySide.width() + bar + frame;
+    return (sideBySide ? m_sideBySide : m_stacked) + QSize(bar, bar);
+}
+
+void ProgressScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QBoxLayout::Direction direction =
+        m_scroll->viewport()->width() >= m_sideBySide.width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_gridRow->direction() != direction)
+        m_gridRow->setDirection(direction);
 }
 
 QWidget* ProgressScreen::buildGrid(Grid& grid, const QString& title, const char* name)
@@ -322,13 +371,24 @@ void ProgressScreen::refresh()
 
 void ProgressScreen::saveForTheTeacher()
 {
-    const QString path = m_prompts.saveFileName(tr("Save for the teacher"),
-                                                QDir::home().filePath(QStringLiteral("tallybird-progress.csv")),
-                                                tr("CSV files (*.csv)"));
+    // A teacher collects one file from each learner: its name says whose and from when.
+    QString learner = qEnvironmentVariable("LOGNAME", qEnvironmentVariable("USER", QDir::home().dirName()));
+    learner.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("-"));
+    const QString suggested =
+        QStringLiteral("tallybird-progress-%1-%2.csv").arg(learner, QDate::currentDate().toString(Qt::ISODate));
+    const QString path =
+        m_prompts.saveFileName(tr("Save for the teacher"), QDir::home().filePath(suggested), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> error = m_journal.exportCsv(path, m_names))
-        m_prompts.message(tr("The file \"%1\" could not be written: %2").arg(path, *error), kAppTitle);
+    if (const std::optional<QString> error = m_journal.exportCsv(path, m_names)) {
+        m_saved->hide();
+        m_prompts.message(*error, kAppTitle);
+        return;
+    }
+    const QString saved = tr("Saved for the teacher as \"%1\".").arg(QDir::toNativeSeparators(path));
+    m_saved->setText(saved);
+    m_saved->setAccessibleName(saved);
+    m_saved->show();
 }
 
 void ProgressScreen::forgetAnswers()

@@ -13,7 +13,9 @@
 class ProgressJournal;
 class Prompts;
 class QCheckBox;
+class QBoxLayout;
 class QLabel;
+class QScrollArea;
 class ScreenHost;
 struct NumberRecord;
 
@@ -69,6 +71,11 @@ public:
     // Reads the journal again and redraws every cell.
     void refresh();
 
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Grid {
         Skill skill;
@@ -89,4 +96,9 @@ private:
     Grid m_grids[2];
     QLabel* m_problem = nullptr;
     QCheckBox* m_practice = nullptr;
+    QLabel* m_saved = nullptr;  // where the teacher's file went
+    QScrollArea* m_scroll = nullptr;
+    QBoxLayout* m_gridRow = nullptr;  // the two grids, side by side where there is room
+    QSize m_sideBySide;               // the content's size with the grids side by side
+    QSize m_stacked;                  // and with them one above the other
 };

@@ -278,8 +278,12 @@ def accessibility_report(pid):
     return "\n".join(lines)
 
 
-# The tests read the program's English texts unless they choose a language themselves.
+# The tests read the program's English texts unless they choose a language themselves. LANGUAGE is
+# heard only outside the C locale, as gettext programs hear it: a test that sets it runs in C.UTF-8
+# where the machine sets no locale.
 ENGLISH = {"LANGUAGE": "en"}
+if not (os.environ.get("LC_ALL") or os.environ.get("LC_MESSAGES") or os.environ.get("LANG")):
+    ENGLISH["LANG"] = "C.UTF-8"
 
 
 class Program:

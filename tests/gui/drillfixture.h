@@ -60,7 +60,8 @@ struct DrillFixture {
                 return ChildScreen{new ProgressScreen(*journal, module.names, prompts, window, hear),
                                    ChildScreen::Frame::NoControls,
                                    false,
-                                   {}};
+                                   {},
+                                   true};
             });
         }
         window.resize(1200, 900);

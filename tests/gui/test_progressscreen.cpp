@@ -7,10 +7,17 @@
 #include "support/skiporfail.h"
 #include "support/testfiles.h"
 
+#include "platform/qtprompts.h"
+
 #include <QCheckBox>
+#include <QDate>
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <set>
 
@@ -58,6 +65,8 @@ private slots:
     void answersShowAtOnce();
     void teachersFile();
     void forgetAsksFirst();
+    void forgetQuestionDefaultsToNo();
+    void wholeOnASmallScreen();
     void practiceBoxIsKept();
     void menu();
     void faultyJournalNeverDisturbsTheDrill_data();
@@ -163,13 +172,13 @@ void TestProgressScreen::answersShowAtOnce()
     QWidget* testName = f.open(QStringLiteral("frmTestName"));
     answerOn(f, testName, 7, QStringLiteral("seven"));
     answerOn(f, testName, 8, QStringLiteral("Eight"));
-    QCOMPARE(cell(progress, "grdNames", 7)->accessibleName(), QStringLiteral("7, seven: learning, 1 of 1 right"));
+    QTRY_COMPARE(cell(progress, "grdNames", 7)->accessibleName(), QStringLiteral("7, seven: learning, 1 of 1 right"));
     QCOMPARE(cell(progress, "grdNames", 8)->accessibleName(), QStringLiteral("8, eight: missed, 0 of 1 right"));
     QCOMPARE(int(cell(progress, "grdNumbers", 7)->state()), int(NumberState::NotAsked));
 
     QWidget* learnNumber = f.open(QStringLiteral("frmLearnNumber"));
     answerOn(f, learnNumber, 7, QStringLiteral("7"));
-    QCOMPARE(int(cell(progress, "grdNumbers", 7)->state()), int(NumberState::Learning));
+    QTRY_COMPARE(int(cell(progress, "grdNumbers", 7)->state()), int(NumberState::Learning));
     // Learn Name and Number asks nothing and keeps nothing.
     QWidget* learn = f.open(QStringLiteral("frmLearn"));
     click(learn, "cmdNext");
@@ -188,6 +197,14 @@ void TestProgressScreen::teachersFile()
     click(progress, "cmdSave");  // the file dialog cancelled: nothing written, nothing said
     QCOMPARE(f.prompts.count(FakePrompts::Shown::Kind::SaveFile), 1);
     QCOMPARE(f.prompts.messages(), QStringList());
+    // A teacher collects many: the name offered says whose file it is and from when.
+    const QString offered = QFileInfo(f.prompts.shown.last().text).fileName();
+    const QString login = qEnvironmentVariable("LOGNAME", qEnvironmentVariable("USER", QDir::home().dirName()));
+    QVERIFY2(offered.startsWith(QStringLiteral("tallybird-progress-")) && offered.endsWith(QStringLiteral(".csv")) &&
+                 offered.contains(QDate::currentDate().toString(Qt::ISODate)) &&
+                 (login.isEmpty() || offered.contains(login)),
+             qPrintable(offered));
+    QVERIFY(!control<QLabel>(progress, "lblSaved")->isVisible());
 
     const QString path = folder.filePath(QStringLiteral("for the teacher.csv"));
     f.prompts.inputs.enqueue(path);
@@ -198,6 +215,9 @@ void TestProgressScreen::teachersFile()
     QVERIFY(lines[2 + 2 * 12].startsWith(QStringLiteral("12,twelve,number,1,0,1,20")));
     QVERIFY(lines[2 + 2 * 12].endsWith(QStringLiteral("Z,missed")));
     QCOMPARE(lines[1 + 2 * 12], QStringLiteral("12,twelve,name,0,0,0,,not asked yet"));
+    auto* saved = control<QLabel>(progress, "lblSaved");
+    QVERIFY(saved->isVisible());
+    QVERIFY2(saved->text().contains(path), qPrintable(saved->text()));
 
     // A file that cannot be written is said, naming it.
     const QString nowhere = folder.filePath(QStringLiteral("no such folder/x.csv"));
@@ -205,6 +225,63 @@ void TestProgressScreen::teachersFile()
     click(progress, "cmdSave");
     QCOMPARE(f.prompts.messages().size(), 1);
     QVERIFY(f.prompts.messages()[0].contains(nowhere));
+    QVERIFY(!saved->isVisible());
+
+    // A disk that fills up mid-file: said, and the earlier file stays whole.
+    ScratchMount mount;
+    if (!mount.error().isEmpty())
+        SKIP_OR_FAIL_UNDER_CI(qPrintable(mount.error()));
+    const QString earlier = mount.dir().filePath(QStringLiteral("class.csv"));
+    QVERIFY(writeFileBytes(earlier, "earlier\n"));
+    QVERIFY(mount.fillUp(1024).isEmpty());
+    f.prompts.inputs.enqueue(earlier);
+    click(progress, "cmdSave");
+    QCOMPARE(f.prompts.messages().size(), 2);
+    QVERIFY2(f.prompts.messages()[1].contains(QStringLiteral("could not be written")),
+             qPrintable(f.prompts.messages()[1]));
+    QCOMPARE(readFileBytes(earlier), QByteArray("earlier\n"));
+}
+
+// Enter alone must not wipe a child's whole record: No is the default answer.
+void TestProgressScreen::forgetQuestionDefaultsToNo()
+{
+    QtPrompts prompts;
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box)
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(!prompts.confirm(QStringLiteral("Forget?"), QStringLiteral("Tallybird")));
+}
+
+// A school's 1024 x 768 screen shows every cell whole, scrolling where it must.
+void TestProgressScreen::wholeOnASmallScreen()
+{
+    QTemporaryDir folder;
+    DrillFixture f{QDir(folder.path())};
+    f.window.resize(1024, 768);
+    QTRY_COMPARE(f.window.size(), QSize(1024, 768));
+    QWidget* progress = f.open(QStringLiteral("frmProgress"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(progress->parentWidget());
+    QVERIFY(sub);
+    const QWidget* area = sub->parentWidget();
+    QVERIFY2(QRect(QPoint(), area->size()).contains(sub->geometry()), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                                                     .arg(sub->width())
+                                                                                     .arg(sub->height())
+                                                                                     .arg(area->width())
+                                                                                     .arg(area->height())));
+    auto* scroll = progress->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    for (const char* grid : {"grdNames", "grdNumbers"}) {
+        for (int n : {0, 9, 90, 99, 100}) {
+            ProgressCell* shown = cell(progress, grid, n);
+            QTRY_COMPARE(shown->size(), shown->sizeHint());  // never squeezed
+            scroll->ensureWidgetVisible(shown, 0, 0);
+            const QRect inView(shown->mapTo(scroll->viewport(), QPoint()), shown->size());
+            QVERIFY2(scroll->viewport()->rect().contains(inView), qPrintable(QStringLiteral("%1%2").arg(grid).arg(n)));
+        }
+    }
+    QVERIFY(scroll->horizontalScrollBar()->maximum() == 0);  // one way to scroll, never sideways
 }
 
 void TestProgressScreen::forgetAsksFirst()
@@ -221,7 +298,7 @@ void TestProgressScreen::forgetAsksFirst()
 
     f.prompts.answers.enqueue(Prompts::Answer::Yes);
     click(progress, "cmdForget");
-    QCOMPARE(int(cell(progress, "grdNames", 3)->state()), int(NumberState::NotAsked));
+    QTRY_COMPARE(int(cell(progress, "grdNames", 3)->state()), int(NumberState::NotAsked));
     QCOMPARE(labelText(progress, "lblKnownNames"), QStringLiteral("Known: 0 of 101"));
     ProgressJournal again{QDir(folder.path())};
     QCOMPARE(again.record(Skill::Name)->at(3).asked, 0);

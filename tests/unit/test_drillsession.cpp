@@ -3,6 +3,7 @@
 #include "data/builtins.h"
 #include "drill/drillsession.h"
 #include "drill/randomsource.h"
+#include "fakes/fakejournal.h"
 
 #include <QTest>
 
@@ -23,7 +24,10 @@ struct Shared {
         for (int k = 0; k < kColorCount; ++k)
             colors[static_cast<std::size_t>(k)] = builtinPictures()[k];
     }
-    DrillSession session(DrillRules rules) { return {rules, state, random, names, colors}; }
+    DrillSession session(DrillRules rules, AnswerJournal* journal = nullptr)
+    {
+        return {rules, state, random, names, colors, journal};
+    }
 
     DrillState state;
     int second = 0;
@@ -70,6 +74,8 @@ private slots:
     void startOver_data();
     void startOver();
     void checkAfterStartOverElsewhereJudgesTheAskedNumber();
+    void journalKeepsTheAnswerToTheNumberShown_data();
+    void journalKeepsTheAnswerToTheNumberShown();
 };
 
 void TestDrillSession::openingTakesStartValues_data()
@@ -332,6 +338,39 @@ void TestDrillSession::checkAfterStartOverElsewhereJudgesTheAskedNumber()
     const Verdict verdict = test.checkAnswer(QStringLiteral("forty-two"));
     QCOMPARE(verdict.expected, QStringLiteral("forty-two"));
     QVERIFY(verdict.right);
+}
+
+void TestDrillSession::journalKeepsTheAnswerToTheNumberShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("verdictRight");  // judged against the shared number, as the screen says
+    QTest::addColumn<bool>("keptRight");     // judged against the number the screen shows
+    QTest::newRow("the name of the number shown") << "one" << false << true;
+    QTest::newRow("the name of the shared number") << "two" << true << false;
+    QTest::newRow("neither") << "three" << false << false;
+}
+
+// Test Name shows 1; Test Number, answered since, has moved the shared number on to 2.
+void TestDrillSession::journalKeepsTheAnswerToTheNumberShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, verdictRight);
+    QFETCH(bool, keptRight);
+    Shared shared;
+    FakeJournal journal;
+    DrillSession testName = shared.session(kTestName, &journal);
+    DrillSession testNumber = shared.session(kTestNumber, &journal);
+    (void)testName.open();
+    QCOMPARE(testName.nextNumber(DrillOrder::InOrder, 10).number, 1);
+    QCOMPARE(testNumber.nextNumber(DrillOrder::InOrder, 10).number, 2);
+    (void)testNumber.checkAnswer(QStringLiteral("2"));
+    journal.kept.clear();
+
+    QCOMPARE(testName.checkAnswer(typed).right, verdictRight);
+    QCOMPARE(journal.kept.size(), 1);
+    QCOMPARE(journal.kept[0].number, 1);
+    QCOMPARE(journal.kept[0].typed, typed);
+    QCOMPARE(journal.kept[0].right, keptRight);
 }
 
 QTEST_APPLESS_MAIN(TestDrillSession)

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 
 namespace {
 JudgedAnswer nameAnswer(int number, bool right)
@@ -122,6 +123,14 @@ private slots:
     void lockHeldPastTheTimeout();
     void twoCopiesLoseNoAnswer();
     void killedWhileWritingKeepsEveryEarlierRow();
+    void teachersFileOnAFullDisk();
+    void teachersFileTarget_data();
+    void teachersFileTarget();
+    void damagedJournalIsSetAsideAndItsAnswersCarriedOver();
+    void readOnlyMediumIsReadAndExported();
+    void forgetErasesTheTypedAnswers();
+    void impossibleCountsAreShownAsTheNearestPossible();
+    void changedComesOnceTheOperationIsOver();
 };
 
 void TestProgressJournal::stateRule_data()
@@ -288,7 +297,7 @@ void TestProgressJournal::forgetAndSetting()
 
     QSignalSpy changed(&journal, &ProgressJournal::changed);
     QVERIFY(journal.forget());
-    QCOMPARE(changed.size(), 1);
+    QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(journal.record(Skill::Name)->at(5).asked, 0);
     QVERIFY(journal.bringsMissedBack());  // forgetting the answers keeps the setting
     QVERIFY(journal.setBringsMissedBack(false));
@@ -440,6 +449,232 @@ void TestProgressJournal::killedWhileWritingKeepsEveryEarlierRow()
     const int rows = peek.value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt();
     QVERIFY2(rows >= reported, qPrintable(QStringLiteral("%1 rows, %2 reported").arg(rows).arg(reported)));
     QCOMPARE(peek.value(QStringLiteral("SELECT MAX(id) FROM answers")).toInt(), rows);
+}
+
+// A full disk must not replace a good file with one cut short and call it written.
+void TestProgressJournal::teachersFileOnAFullDisk()
+{
+    ScratchMount mount;
+    if (!mount.error().isEmpty())
+        SKIP_OR_FAIL_UNDER_CI(qPrintable(mount.error()));
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    journal.keep(nameAnswer(7, true));
+    const QString path = mount.dir().filePath(QStringLiteral("class.csv"));
+    QCOMPARE(journal.exportCsv(path, builtinNameTable()), std::nullopt);
+    const QByteArray good = readFileBytes(path);
+    QVERIFY(good.size() > 4000);
+
+    const QString fault = mount.fillUp(1024);  // room for a part of the file, not for all of it
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const std::optional<QString> error = journal.exportCsv(path, builtinNameTable());
+    QVERIFY2(error && error->contains(QStringLiteral("could not be written")) && error->contains(path),
+             qPrintable(error.value_or(QStringLiteral("reported as written"))));
+    QCOMPARE(readFileBytes(path), good);
+    QCOMPARE(mount.dir().entryList({QStringLiteral("class.csv*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("class.csv")});
+}
+
+void TestProgressJournal::teachersFileTarget_data()
+{
+    QTest::addColumn<QString>("before");  // what stands at the target: nothing, a file of mode 0640, a link
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("a new file is the owner's alone") << "nothing" << true << 0600;
+    QTest::newRow("an existing file keeps its rights") << "file" << true << 0640;
+    QTest::newRow("a link is refused") << "link" << false << 0;
+}
+
+// The teacher's file may go into a folder others write, as a shared one: it never writes
+// through a link planted there, and a new file is no more readable than the journal.
+void TestProgressJournal::teachersFileTarget()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, written);
+    QFETCH(int, mode);
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    journal.keep(nameAnswer(3, true));
+    const QString path = folder.filePath(QStringLiteral("progress.csv"));
+    const QString elsewhere = folder.filePath(QStringLiteral("someone else's file"));
+    QVERIFY(writeFileBytes(elsewhere, "theirs\n"));
+    const mode_t umaskWas = ::umask(022);
+    if (before == QLatin1String("file")) {
+        QVERIFY(writeFileBytes(path, "earlier\n"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    } else if (before == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, path));
+    }
+    const std::optional<QString> error = journal.exportCsv(path, builtinNameTable());
+    ::umask(umaskWas);
+    QCOMPARE(readFileBytes(elsewhere), QByteArray("theirs\n"));
+    if (!written) {
+        QVERIFY2(error && error->contains(QStringLiteral("link")),
+                 qPrintable(error.value_or(QStringLiteral("written"))));
+        QVERIFY(QFileInfo(path).isSymLink());
+        return;
+    }
+    QCOMPARE(error, std::nullopt);
+    QVERIFY(readFileBytes(path).startsWith(kProgressCsvHeader.toUtf8()));
+    QCOMPARE(permissionsOf(path), mode);
+}
+
+// One damaged page must not end the keeping of answers for good: the file is kept aside
+// as it is, and a new journal starts with every answer before the damage.
+void TestProgressJournal::damagedJournalIsSetAsideAndItsAnswersCarriedOver()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kProgressFile);
+    {
+        ProgressJournal journal{QDir(folder.path())};
+        QVERIFY(journal.setBringsMissedBack(true));
+        for (int i = 0; i < 400; ++i)
+            journal.keep({DrillMethod::TestingNames, i % 101, QStringLiteral("answer number %1").arg(i), true});
+        QVERIFY(journal.problem().isEmpty());
+    }
+    // The last page holds the newest answers.
+    QByteArray bytes = readFileBytes(path);
+    QVERIFY(bytes.size() >= 4 * 4096);
+    bytes.replace(bytes.size() - 4096, 4096, QByteArray(4096, '\x5a'));
+    QVERIFY(writeFileBytes(path, bytes));
+
+    ProgressJournal journal{QDir(folder.path())};
+    journal.keep(nameAnswer(100, false));
+    // The files SQLite kept beside it go with it.
+    const QStringList aside = QDir(folder.path())
+                                  .entryList({QStringLiteral("progress.db.damaged-*")}, QDir::Files)
+                                  .filter(QRegularExpression(QStringLiteral("Z$")));
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readFileBytes(folder.filePath(aside[0])), bytes);
+    QVERIFY2(journal.problem().contains(aside[0]) && journal.problem().contains(QStringLiteral("damaged")),
+             qPrintable(journal.problem()));
+
+    Peek peek(path);
+    QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    const int carried = peek.value(QStringLiteral("SELECT COUNT(*) FROM answers")).toInt() - 1;
+    QVERIFY2(carried > 300 && carried < 400, qPrintable(QString::number(carried)));
+    QVERIFY2(journal.problem().endsWith(QStringLiteral("carried over: %1.").arg(carried)),
+             qPrintable(journal.problem()));
+    // The tally is rebuilt from what was carried over, and the newest answer is kept.
+    QCOMPARE(peek.value(QStringLiteral("SELECT SUM(asked) FROM tally")).toInt(), carried + 1);
+    QCOMPARE(journal.record(Skill::Name)->at(100).rightInRow, 0);
+    QVERIFY(journal.bringsMissedBack());
+}
+
+// Reading asks for no right to write: a journal on a read-only medium is shown and
+// exported, and only keeping an answer fails, said as such.
+void TestProgressJournal::readOnlyMediumIsReadAndExported()
+{
+    ScratchMount mount;
+    if (!mount.error().isEmpty())
+        SKIP_OR_FAIL_UNDER_CI(qPrintable(mount.error()));
+    {
+        ProgressJournal journal{mount.dir()};
+        journal.keep(nameAnswer(12, true));
+        journal.keep(nameAnswer(12, false));
+    }
+    QCOMPARE(mount.dir().entryList({QStringLiteral("progress.db*")}, QDir::Files), QStringList{QString(kProgressFile)});
+    const QString fault = mount.makeReadOnly();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    ProgressJournal journal{mount.dir()};
+    const std::optional<SkillRecord> record = journal.record(Skill::Name);
+    QVERIFY2(record, qPrintable(journal.problem()));
+    QCOMPARE((*record)[12].asked, 2);
+    QVERIFY(journal.problem().isEmpty());
+    QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("class.csv"));
+    QCOMPARE(journal.exportCsv(csv, builtinNameTable()), std::nullopt);
+    QVERIFY(readFileBytes(csv).contains("\n12,twelve,name,2,1,1,"));
+
+    journal.keep(nameAnswer(13, true));
+    QVERIFY2(journal.problem().startsWith(QStringLiteral("Answers cannot be kept")) &&
+                 journal.problem().contains(QStringLiteral("read-only"), Qt::CaseInsensitive),
+             qPrintable(journal.problem()));
+}
+
+// What a child typed must not stay readable in the file once its answers are forgotten.
+void TestProgressJournal::forgetErasesTheTypedAnswers()
+{
+    QTemporaryDir folder;
+    const QByteArray typed = "zanzibar-quokka";
+    ProgressJournal journal{QDir(folder.path())};
+    for (int i = 0; i < 50; ++i)
+        journal.keep({DrillMethod::TestingNames, i, QString::fromLatin1(typed), false});
+    const auto held = [&folder, &typed] {
+        QStringList files;
+        const QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : names) {
+            if (readFileBytes(folder.filePath(name)).contains(typed))
+                files.append(name);
+        }
+        return files;
+    };
+    QVERIFY(!held().isEmpty());
+    QVERIFY(journal.forget());
+    QCOMPARE(held(), QStringList());
+    QCOMPARE(journal.record(Skill::Name)->at(3).asked, 0);
+}
+
+// A hand-edited file may hold counts no answers make: never shown wrapped or negative.
+void TestProgressJournal::impossibleCountsAreShownAsTheNearestPossible()
+{
+    QTemporaryDir folder;
+    {
+        ProgressJournal journal{QDir(folder.path())};
+        journal.keep(nameAnswer(1, true));
+    }
+    {
+        Peek peek(folder.filePath(kProgressFile));
+        QVERIFY(
+            peek.exec(QStringLiteral("INSERT OR REPLACE INTO tally VALUES('name', 1, 5000000000, 4294967297, 3, "
+                                     "'2026-01-01T00:00:00.000Z')")));
+        QVERIFY(
+            peek.exec(QStringLiteral("INSERT OR REPLACE INTO tally VALUES('name', 2, 3, 9, -4, "
+                                     "'2026-01-01T00:00:00.000Z')")));
+    }
+    ProgressJournal journal{QDir(folder.path())};
+    const SkillRecord record = journal.record(Skill::Name).value();
+    QCOMPARE(record[1].asked, std::numeric_limits<int>::max());
+    QCOMPARE(record[1].right, std::numeric_limits<int>::max());
+    QCOMPARE(record[1].rightInRow, 3);
+    QCOMPARE(record[2].asked, 3);
+    QCOMPARE(record[2].right, 3);
+    QCOMPARE(record[2].rightInRow, 0);
+    QCOMPARE(record[2].wrong(), 0);
+}
+
+namespace {
+QStringList g_warnings;
+void catchWarning(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    g_warnings.append(text);
+}
+}  // namespace
+
+// A slot that reads the journal again on changed() must not pull its connection away
+// from under the operation that announced the change.
+void TestProgressJournal::changedComesOnceTheOperationIsOver()
+{
+    QTemporaryDir folder;
+    {
+        Peek newer(folder.filePath(kProgressFile));
+        QVERIFY(newer.exec(QStringLiteral("PRAGMA user_version=7")));
+    }
+    ProgressJournal journal{QDir(folder.path())};
+    int reads = 0;
+    connect(&journal, &ProgressJournal::changed, this, [&journal, &reads] {
+        (void)journal.record(Skill::Name);
+        ++reads;
+    });
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(catchWarning);
+    journal.keep(nameAnswer(1, true));
+    const int readsDuringKeep = reads;
+    QTRY_COMPARE(reads, 1);
+    qInstallMessageHandler(previous);
+    QCOMPARE(readsDuringKeep, 0);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char* argv[])
