@@ -45,6 +45,15 @@ QLabel* drillLabel(QWidget* parent, const char* name, const QString& text, qreal
     return label;
 }
 
+// Says a text through a control's accessible description. A screen reader speaks the
+// description of the control that has the focus when it changes, and with the control
+// when the focus moves there. Emptied first, so that the same text twice is said twice.
+void say(QWidget* control, const QString& text)
+{
+    control->setAccessibleDescription(QString());
+    control->setAccessibleDescription(text);
+}
+
 QLineEdit* drillTextBox(QWidget* parent, const char* name, const QString& accessibleName)
 {
     QLineEdit* box = named(makeTextBox(parent, accessibleName), name);
@@ -306,18 +315,29 @@ void DrillScreen::nextNumber()
 
     const MethodSteps& steps = question.layout;
     setScoreVisible(steps.showsScore);
-    writeNumberLabels(question.labels);
     m_number->setVisible(steps.showsNumber);
     m_name->setVisible(steps.showsName);
+    writeNumberLabels(question.labels);
     m_answer->hide();
+    // Hidden, it would still hold the last answer for a screen reader: the same number
+    // may be asked again.
+    m_answer->clear();
     m_typed->setVisible(steps.asksAnswer);
     m_check->setVisible(steps.asksAnswer);
     m_check->setEnabled(steps.asksAnswer);
     m_next->setEnabled(steps.keepsNextEnabled);
+    // The question is said where the focus goes: the learner hears what is asked, never
+    // what is hidden. The verdict of the last answer is not said again.
+    const QString digits = QString::number(question.number);
     if (steps.asksAnswer) {
+        say(m_next, QString());
         m_typed->clear();
+        say(m_typed, steps.showsNumber ? tr("Type the name of %1").arg(digits)
+                                       : tr("Type the number for %1").arg(question.labels.name));
         m_typed->setFocus();
     } else {
+        //: What a screen reader says of the example shown: %1 the number in digits, %2 its name.
+        say(m_next, tr("%1, %2").arg(digits, question.labels.name));
         m_next->setFocus();
     }
 }
@@ -347,6 +367,16 @@ void DrillScreen::checkAnswer()
     m_next->setEnabled(true);
     m_check->setEnabled(false);
     m_answer->setEnabled(true);
+    // Said once with Next Number as the focus moves there: the verdict, the correct
+    // answer when it was wrong, and the score where the screen shows one.
+    QStringList verdictWords = {m_feedback->text()};
+    if (!verdict.right)
+        verdictWords.append(tr("The correct answer is %1").arg(verdict.expected));
+    if (methodSteps(m_spec.method).showsScore) {
+        for (QLabel* value : {m_score.right, m_score.wrong, m_score.total, m_score.percent})
+            verdictWords.append(value->accessibleName());
+    }
+    say(m_next, verdictWords.join(QStringLiteral(". ")));
     m_next->setFocus();
     m_feedback->show();
 }
@@ -364,6 +394,7 @@ void DrillScreen::startOver()
     m_check->setEnabled(false);
     m_typed->clear();
     m_answer->clear();
+    say(m_next, QString());
     if (startedOver.rangeToSelect)
         m_range->button(*startedOver.rangeToSelect)->setChecked(true);
 }
@@ -405,4 +436,11 @@ void DrillScreen::writeNumberLabels(const NumberLabels& labels)
     fitText(m_name, sansFont(24, true), showable);
     //: The name label's name for a screen reader; %1 is the English name of the number.
     m_name->setAccessibleName(labels.name.isEmpty() ? tr("Name") : tr("Name %1").arg(labels.name));
+    // A hidden label is the answer asked for: a screen reader walking the screen hears
+    // only its caption, and its own text stays out of reach (a label's name is its text
+    // unless it has one of its own).
+    if (m_number->isHidden())
+        m_number->setAccessibleName(tr("Number"));
+    if (m_name->isHidden())
+        m_name->setAccessibleName(tr("Name"));
 }

@@ -302,6 +302,8 @@ void ProgressScreen::showRecord(Grid& grid)
         grid.cells[n]->setState(state, cellName(n, entry));
     }
     grid.known->setText(tr("Known: %1 of %2").arg(known).arg(kHighestNumber + 1));
+    // Heard with the grid as the focus enters it, not only by reading the screen.
+    grid.known->parentWidget()->setAccessibleDescription(grid.known->text());
 }
 
 void ProgressScreen::refresh()

@@ -121,6 +121,8 @@ void TestProgressScreen::cellsShowTheRecordAndNameIt()
     QVERIFY(cell(progress, "grdNames", 100)->y() > cell(progress, "grdNames", 99)->y());
     QCOMPARE(labelText(progress, "lblKnownNames"), QStringLiteral("Known: 1 of 101"));
     QCOMPARE(labelText(progress, "lblKnownNumbers"), QStringLiteral("Known: 1 of 101"));
+    // A screen reader hears the summary with its grid.
+    QCOMPARE(control(progress, "grdNames")->accessibleDescription(), QStringLiteral("Known: 1 of 101"));
     QVERIFY(!control(progress, "lblProblem")->isVisible());
     // A cell is drawn in its state's colour.
     const QImage drawn = cell(progress, "grdNames", 5)->grab().toImage();
