@@ -325,21 +325,25 @@ void DrillScreen::nextNumber()
     m_typed->setVisible(steps.asksAnswer);
     m_check->setVisible(steps.asksAnswer);
     m_check->setEnabled(steps.asksAnswer);
-    m_next->setEnabled(steps.keepsNextEnabled);
-    // The question is said where the focus goes: the learner hears what is asked, never
-    // what is hidden. The verdict of the last answer is not said again.
+    // The question is said as the focus lands where the learner answers: a screen reader
+    // speaks the description of the control that takes the focus. It hears what is asked,
+    // never what is hidden, and not the last verdict again. The focus moves before the
+    // box is emptied and Next Number disabled, so that the reader hears it land on the box
+    // and nothing of the steps on the way (it would take the emptied box's caret for the
+    // focus and say nothing).
     const QString digits = QString::number(question.number);
     if (steps.asksAnswer) {
         say(m_next, QString());
-        m_typed->clear();
         say(m_typed, steps.showsNumber ? tr("Type the name of %1").arg(digits)
                                        : tr("Type the number for %1").arg(question.labels.name));
         m_typed->setFocus();
+        m_typed->clear();
     } else {
         //: What a screen reader says of the example shown: %1 the number in digits, %2 its name.
         say(m_next, tr("%1, %2").arg(digits, question.labels.name));
         m_next->setFocus();
     }
+    m_next->setEnabled(steps.keepsNextEnabled);
 }
 
 void DrillScreen::checkAnswer()

@@ -302,8 +302,10 @@ void ProgressScreen::showRecord(Grid& grid)
         grid.cells[n]->setState(state, cellName(n, entry));
     }
     grid.known->setText(tr("Known: %1 of %2").arg(known).arg(kHighestNumber + 1));
-    // Heard with the grid as the focus enters it, not only by reading the screen.
-    grid.known->parentWidget()->setAccessibleDescription(grid.known->text());
+    // Heard after each cell of the grid as the focus reaches it: a screen reader reads
+    // neither the line beside the grid nor a group's description.
+    for (ProgressCell* cell : std::as_const(grid.cells))
+        cell->setAccessibleDescription(grid.known->text());
 }
 
 void ProgressScreen::refresh()
