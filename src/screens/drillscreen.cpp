@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "screens/countingpanel.h"
 #include "screens/picturestore.h"
+#include "ui/announcer.h"
 #include "ui/appinfo.h"
 #include "ui/captionfit.h"
 #include "ui/controls.h"
@@ -151,6 +152,7 @@ void DrillScreen::buildControls()
     // Made last so that no empty or hidden control lying over it takes its clicks.
     if (m_spec.hasCountingPanel)
         m_panel = new CountingPanel(this);
+    m_announcer = named(new Announcer(this), "annSpoken");
 
     auto* help = named(new QAction(tr("Help"), this), "mnuHelp");
     auto* exit = named(new QAction(tr("Exit"), this), "mnuExit");
@@ -339,9 +341,12 @@ void DrillScreen::nextNumber()
         m_typed->setFocus();
         m_typed->clear();
     } else {
+        // The focus stays on Next Number, so the example is also said as it shows.
         //: What a screen reader says of the example shown: %1 the number in digits, %2 its name.
-        say(m_next, tr("%1, %2").arg(digits, question.labels.name));
+        const QString example = tr("%1, %2").arg(digits, question.labels.name);
+        say(m_next, example);
         m_next->setFocus();
+        m_announcer->announce(example);
     }
     m_next->setEnabled(steps.keepsNextEnabled);
 }

@@ -221,6 +221,17 @@ class ScreenReaderTest(ProgramTestCase):
 
         keys("F10", "Right", "Return")
         program.gone("frame", "Progress")
+
+        # The Learn screen keeps the focus on Next Number: each example is said as it shows.
+        keys("F10", "Right", "Right", "Return")
+        program.find("frame", "Learn Name &  Number")
+        program.find("push button", "Next Number")
+        for example in ("1, one", "2, two"):
+            mark = orca.mark()
+            keys("Return")
+            orca.wait_said(example, mark, f"the example {example!r}")
+        keys("F10", "Right", "Return")
+        program.gone("frame", "Learn Name &  Number")
         keys("F10", *["Right"] * 9, "Return")
         self.assertEqual(program.wait_exit(), 0)
 

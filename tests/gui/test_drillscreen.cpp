@@ -774,8 +774,15 @@ void DrillScreenTest::roundIsHeard()
         QCOMPARE(asked->accessibleDescription(), question);
         if (asked != next)
             QCOMPARE(next->accessibleDescription(), QString());  // the last verdict is not heard again
-        if (answer.isEmpty())
+        if (answer.isEmpty()) {
+            // The focus stays: the example is also said as a notification that appears.
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control(s, "annSpoken"));
+            QCOMPARE(spoken->role(), QAccessible::Notification);
+            QCOMPARE(spoken->text(QAccessible::Name), question);
+            QVERIFY(control(s, "annSpoken")->isVisible());
+            QCOMPARE(control(s, "annSpoken")->size(), QSize(0, 0));
             return;
+        }
         // Nothing hidden names the answer asked, while it is asked.
         QVERIFY2(!hiddenTexts().contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(answer))),
                  qPrintable(hiddenTexts()));

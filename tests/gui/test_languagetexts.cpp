@@ -18,7 +18,7 @@ bool keptAsWritten(const QString& where)
         "^(frm(Learn|LearnName|LearnNumber|TestName|TestNumber)/(Label1|Label2|Option[1-4]|Label1[3457]) "
         "|frmSetUp/Option(1|2|19|21) text|frmhelp/Label[6-9] text|[^/]+/lblLink (text|accessible name)"
         "|frmAbout/lblTitle text|frmWelcome/Label[13] text|frmProgress/grd(Names|Numbers)[0-9]+ text"
-        "|frmLearn/cmdNext accessible description)"));
+        "|frmLearn/(cmdNext accessible description|annSpoken accessible name))"));
     return kept.match(where).hasMatch();
 }
 
