@@ -12,8 +12,9 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
+
+from gi.repository import GLib
 
 from tallybird_e2e import ProgramTestCase, wait_until
 
@@ -130,13 +131,18 @@ class ScreenReaderTest(ProgramTestCase):
         self.addCleanup(self.orca.close)
 
     def answer(self, typed):
-        """Types an answer, Tab to Check Answer, Enter; returns what Orca said from the Check on."""
+        """Types an answer, Tab to Check Answer, Enter; returns the mark of the Check and what Orca said from it."""
         type_keys(typed)
         keys("Tab")
         self.program.find("push button", "Check Answer")
         mark = self.orca.mark()
         keys("Return")
-        return self.orca.wait_said("Percent", after=mark, what="the verdict and the score")
+        return mark, self.orca.wait_said("Percent", after=mark, what="the verdict and the score")
+
+    def assert_said_once(self, phrase, start, end):
+        """Between two marks (the Check and the learner's next key) the phrase was said exactly once."""
+        said = self.orca.said()[start:end]
+        self.assertEqual(sum(phrase in utterance for utterance in said), 1, f"{phrase!r} in: {said}")
 
     def test_a_drill_round_heard_with_the_keyboard_alone(self):
         orca = self.orca
@@ -184,7 +190,7 @@ class ScreenReaderTest(ProgramTestCase):
         mark = orca.mark()
         keys("Return")
         orca.wait_said("Type the name of 1", mark, "the first question")
-        heard = self.answer("one")
+        checked, heard = self.answer("one")
         self.assert_in_order(heard, ["Very Good, Correct Answer", "No. Right 1", "No.Wrong 0", "Total 1",
                                      "Percent 100"])
         self.assertFalse(any("correct answer is" in utterance for utterance in heard), heard)
@@ -193,16 +199,16 @@ class ScreenReaderTest(ProgramTestCase):
         mark = orca.mark()
         keys("Return")
         orca.wait_said("Type the name of 2", mark, "the second question")
+        self.assert_said_once("Very Good, Correct Answer", checked, mark)
         self.assertEqual(self.answer_in_tree(program.find("frame", "Test Name"), "two"), [],
                          "the name asked is in the accessibility tree")
-        heard = self.answer("three")
+        checked, heard = self.answer("three")
         self.assert_in_order(heard, ["Sorry, Wrong Answer", "The correct answer is two", "No. Right 1",
                                      "No.Wrong 1", "Total 2", "Percent 50"])
-        verdicts = [utterance for utterance in heard if "Sorry, Wrong Answer" in utterance]
-        self.assertEqual(len(verdicts), 1, f"the verdict said more than once: {heard}")
 
         # A help page: its first line is read as it opens, Down reads the next.
         mark = orca.mark()
+        self.assert_said_once("Sorry, Wrong Answer", checked, mark)
         keys("F10", "Return")
         program.find("frame", "Help Test Name")
         orca.wait_said("Test Name Help", mark, "the help page's title line")
@@ -243,7 +249,7 @@ class ScreenReaderTest(ProgramTestCase):
                 texts = [node.name, node.description]
                 if "Text" in node.get_interfaces():
                     texts.append(node.queryText().getText(0, -1))
-            except Exception:
+            except GLib.Error:
                 continue  # a node that went away while we looked
             if any(re.search(rf"\b{answer}\b", text or "") for text in texts):
                 found.append(f"{node.getRoleName()} {node.name!r}")
