@@ -46,9 +46,9 @@ QLabel* drillLabel(QWidget* parent, const char* name, const QString& text, qreal
     return label;
 }
 
-// Says a text through a control's accessible description. A screen reader speaks the
-// description of the control that has the focus when it changes, and with the control
-// when the focus moves there. Emptied first, so that the same text twice is said twice.
+// Gives a control the text a screen reader says with it as the focus moves to it: its
+// accessible description. Emptied first, so that a reader that also speaks a change of
+// the focused control's description hears the same text twice when it comes twice.
 void say(QWidget* control, const QString& text)
 {
     control->setAccessibleDescription(QString());
