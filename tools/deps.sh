@@ -30,6 +30,8 @@ test_packages=(
   # Real windows on a virtual display, driven through the accessibility tree.
   xvfb xauth xdotool imagemagick x11-utils
   dbus dbus-x11 at-spi2-core python3-pyatspi
+  # The screen reader whose speech the accessibility test reads from its debug log.
+  orca
   # Sanitizers and fuzzing, the Windows cross-compile check, the format and naming checks.
   clang-14 libclang-rt-14-dev
   g++-mingw-w64-x86-64

@@ -62,6 +62,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Your answer to the License Agreement</source>
+        <translation>Deine Antwort auf den Lizenzvertrag</translation>
+    </message>
 </context>
 <context>
     <name>AppInfo</name>
@@ -240,6 +244,23 @@ Die eingebauten Zahlwörter und Bilder werden benutzt.</translation>
     <message>
         <source>Test Number</source>
         <translation>Zahlen testen</translation>
+    </message>
+    <message>
+        <source>Type the name of %1</source>
+        <translation>Schreib das Zahlwort für %1</translation>
+    </message>
+    <message>
+        <source>Type the number for %1</source>
+        <translation>Schreib die Zahl für %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of the example shown: %1 the number in digits, %2 its name.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Die richtige Antwort ist %1</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Your answer to the License Agreement</source>
+        <translation>Tu respuesta al contrato de licencia</translation>
+    </message>
 </context>
 <context>
     <name>AppInfo</name>
@@ -240,6 +244,23 @@ Se usan los nombres y las imágenes incluidos.</translation>
     <message>
         <source>Test Number</source>
         <translation>Prueba de números</translation>
+    </message>
+    <message>
+        <source>Type the name of %1</source>
+        <translation>Escribe el nombre de %1</translation>
+    </message>
+    <message>
+        <source>Type the number for %1</source>
+        <translation>Escribe el número de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of the example shown: %1 the number in digits, %2 its name.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>La respuesta correcta es %1</translation>
     </message>
 </context>
 <context>

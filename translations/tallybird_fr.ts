@@ -62,6 +62,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Your answer to the License Agreement</source>
+        <translation>Votre réponse au contrat de licence</translation>
+    </message>
 </context>
 <context>
     <name>AppInfo</name>
@@ -240,6 +244,23 @@ Les noms et les images intégrés sont utilisés.</translation>
     <message>
         <source>Test Number</source>
         <translation>Test des nombres</translation>
+    </message>
+    <message>
+        <source>Type the name of %1</source>
+        <translation>Écris le nom de %1</translation>
+    </message>
+    <message>
+        <source>Type the number for %1</source>
+        <translation>Écris le nombre pour %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of the example shown: %1 the number in digits, %2 its name.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>La bonne réponse est %1</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Your answer to the License Agreement</source>
+        <translation>La tua risposta al contratto di licenza</translation>
+    </message>
 </context>
 <context>
     <name>AppInfo</name>
@@ -240,6 +244,23 @@ Vengono usati i nomi e le immagini incorporati.</translation>
     <message>
         <source>Test Number</source>
         <translation>Prova dei numeri</translation>
+    </message>
+    <message>
+        <source>Type the name of %1</source>
+        <translation>Scrivi il nome di %1</translation>
+    </message>
+    <message>
+        <source>Type the number for %1</source>
+        <translation>Scrivi il numero di %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of the example shown: %1 the number in digits, %2 its name.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>La risposta giusta è %1</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Your answer to the License Agreement</source>
+        <translation>Je antwoord op de licentieovereenkomst</translation>
+    </message>
 </context>
 <context>
     <name>AppInfo</name>
@@ -240,6 +244,23 @@ De ingebouwde namen en plaatjes worden gebruikt.</translation>
     <message>
         <source>Test Number</source>
         <translation>Getallen toetsen</translation>
+    </message>
+    <message>
+        <source>Type the name of %1</source>
+        <translation>Typ de naam van %1</translation>
+    </message>
+    <message>
+        <source>Type the number for %1</source>
+        <translation>Typ het getal voor %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of the example shown: %1 the number in digits, %2 its name.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Het goede antwoord is %1</translation>
     </message>
 </context>
 <context>

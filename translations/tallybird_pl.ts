@@ -62,6 +62,10 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Your answer to the License Agreement</source>
+        <translation>Twoja odpowiedź na umowę licencyjną</translation>
+    </message>
 </context>
 <context>
     <name>AppInfo</name>
@@ -240,6 +244,23 @@ Używane są wbudowane nazwy i obrazki.</translation>
     <message>
         <source>Test Number</source>
         <translation>Sprawdzian liczb</translation>
+    </message>
+    <message>
+        <source>Type the name of %1</source>
+        <translation>Wpisz nazwę liczby %1</translation>
+    </message>
+    <message>
+        <source>Type the number for %1</source>
+        <translation>Wpisz liczbę dla %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader says of the example shown: %1 the number in digits, %2 its name.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The correct answer is %1</source>
+        <translation>Poprawna odpowiedź to %1</translation>
     </message>
 </context>
 <context>

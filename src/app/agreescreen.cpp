@@ -7,11 +7,24 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+namespace {
+// A group that only a screen reader perceives: it names the options inside it and
+// draws nothing, so the options look as they would on the screen itself.
+class UnseenGroup final : public QGroupBox {
+public:
+    explicit UnseenGroup(QWidget* parent) : QGroupBox(parent) { setFlat(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+}  // namespace
 
 AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -37,14 +50,22 @@ AgreeScreen::AgreeScreen(const QString& licenseText, QWidget* parent)
     // A licence is shown for reading: typing changes nothing, and Tab moves on to the
     // options, else a keyboard user starting in the box could never reach them.
     text->setReadOnly(true);
+    // A caret, so that the arrow keys move through the text line by line and a screen
+    // reader reads each line it reaches.
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     text->setTabChangesFocus(true);
+    // Heard with the text as the screen opens: the heading and the instruction above it.
+    text->setAccessibleDescription(QStringList{title->text(), noticeText.trimmed()}.join(QStringLiteral(". ")));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    m_accept =
-        placed(new QRadioButton(tr("I accept terms of the  License."), this), "Option1", {3480, 6360, 2655, 255});
-    auto* refuse = placed(new QRadioButton(tr("I do not accept terms of the  License."), this), "Option2",
-                          {3480, 6720, 3255, 255});
+    // The options lie in a group of their own, as wide as the room to their right on
+    // the screen; their places on the screen are unchanged.
+    auto* choice = placed(new UnseenGroup(this), "fraChoice", {3480, 6360, 9420 - 3480, 615});
+    choice->setAccessibleName(tr("Your answer to the License Agreement"));
+    m_accept = placed(new QRadioButton(tr("I accept terms of the  License."), choice), "Option1", {0, 0, 2655, 255});
+    auto* refuse =
+        placed(new QRadioButton(tr("I do not accept terms of the  License."), choice), "Option2", {0, 360, 3255, 255});
     // Neither option is chosen when the screen opens; a group keeps them exclusive.
     auto* group = new QButtonGroup(this);
     group->addButton(m_accept);

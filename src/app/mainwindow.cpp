@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -101,6 +102,20 @@ void MainWindow::createActions()
         }
         m_mainActions.append(action);
     }
+
+    // F10 opens the menu bar for the keyboard, as the Alt key alone does: the same key
+    // events that Alt pressed and released give the menu bar, so both behave alike.
+    auto* openMenuBar = new QAction(this);
+    openMenuBar->setObjectName(QStringLiteral("mnuKeyboard"));
+    openMenuBar->setShortcut(Qt::Key_F10);
+    openMenuBar->setShortcutContext(Qt::WindowShortcut);
+    addAction(openMenuBar);
+    connect(openMenuBar, &QAction::triggered, this, [this] {
+        QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &altPressed);
+        QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &altReleased);
+    });
 }
 
 void MainWindow::showMenuOf(QMdiSubWindow* window)

@@ -87,6 +87,13 @@ AboutScreen::AboutScreen(ScreenHost& host, Platform& platform, Prompts& prompts,
     for (QLabel* text : {title, version, description, disclaimer})
         fitWrappedText(text, text->font());
     fitTextsAlike({m_ok, sysInfo}, m_ok->font());
+    // The texts follow the buttons and the link in the Tab order, and the arrow keys
+    // read them one after another.
+    readLineByLine({title, version, description, link, disclaimer});
+    setTabOrder(link, title);
+    setTabOrder(title, version);
+    setTabOrder(version, description);
+    setTabOrder(description, disclaimer);
 }
 
 void AboutScreen::keyPressEvent(QKeyEvent* event)

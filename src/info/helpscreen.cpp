@@ -57,6 +57,7 @@ HelpScreen::HelpScreen(const HelpPage& page, ScreenHost& host, Platform& platfor
 
     QRect extent;
     QList<QLabel*> lines;
+    QList<QWidget*> readingOrder;
     for (const HelpLabel& spec : page.labels) {
         const bool isLink = spec.face == HelpLabel::Face::Link;
         QLabel* label = nullptr;
@@ -70,6 +71,7 @@ HelpScreen::HelpScreen(const HelpPage& page, ScreenHost& host, Platform& platfor
             lines.append(label);
         }
         placed(label, spec.name, spec.box);
+        readingOrder.append(label);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFont(faceFont(spec.face));
         if (spec.onWindowColour)
@@ -88,4 +90,9 @@ HelpScreen::HelpScreen(const HelpPage& page, ScreenHost& host, Platform& platfor
     // A line longer in the learner's language, or in a wider face, takes the free room around it.
     for (QLabel* line : std::as_const(lines))
         fitWrappedText(line, line->font());
+    readingOrder.removeIf([](const QWidget* line) {
+        const auto* label = qobject_cast<const QLabel*>(line);
+        return label && label->text().trimmed().isEmpty();
+    });
+    readLineByLine(readingOrder);
 }

@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "screens/countingpanel.h"
 #include "screens/picturestore.h"
+#include "ui/announcer.h"
 #include "ui/appinfo.h"
 #include "ui/captionfit.h"
 #include "ui/controls.h"
@@ -43,6 +44,15 @@ QLabel* drillLabel(QWidget* parent, const char* name, const QString& text, qreal
     QLabel* label = named(makeLabel(parent, text), name);
     label->setFont(sansFont(points, bold));
     return label;
+}
+
+// Gives a control the text a screen reader says with it as the focus moves to it: its
+// accessible description. Emptied first, so that a reader that also speaks a change of
+// the focused control's description hears the same text twice when it comes twice.
+void say(QWidget* control, const QString& text)
+{
+    control->setAccessibleDescription(QString());
+    control->setAccessibleDescription(text);
 }
 
 QLineEdit* drillTextBox(QWidget* parent, const char* name, const QString& accessibleName)
@@ -142,6 +152,7 @@ void DrillScreen::buildControls()
     // Made last so that no empty or hidden control lying over it takes its clicks.
     if (m_spec.hasCountingPanel)
         m_panel = new CountingPanel(this);
+    m_announcer = named(new Announcer(this), "annSpoken");
 
     auto* help = named(new QAction(tr("Help"), this), "mnuHelp");
     auto* exit = named(new QAction(tr("Exit"), this), "mnuExit");
@@ -306,20 +317,38 @@ void DrillScreen::nextNumber()
 
     const MethodSteps& steps = question.layout;
     setScoreVisible(steps.showsScore);
-    writeNumberLabels(question.labels);
     m_number->setVisible(steps.showsNumber);
     m_name->setVisible(steps.showsName);
+    writeNumberLabels(question.labels);
     m_answer->hide();
+    // Hidden, it would still hold the last answer for a screen reader: the same number
+    // may be asked again.
+    m_answer->clear();
     m_typed->setVisible(steps.asksAnswer);
     m_check->setVisible(steps.asksAnswer);
     m_check->setEnabled(steps.asksAnswer);
-    m_next->setEnabled(steps.keepsNextEnabled);
+    // The question is said as the focus lands where the learner answers: a screen reader
+    // speaks the description of the control that takes the focus. It hears what is asked,
+    // never what is hidden, and not the last verdict again. The focus moves before the
+    // box is emptied and Next Number disabled, so that the reader hears it land on the box
+    // and nothing of the steps on the way (it would take the emptied box's caret for the
+    // focus and say nothing).
+    const QString digits = QString::number(question.number);
     if (steps.asksAnswer) {
-        m_typed->clear();
+        say(m_next, QString());
+        say(m_typed, steps.showsNumber ? tr("Type the name of %1").arg(digits)
+                                       : tr("Type the number for %1").arg(question.labels.name));
         m_typed->setFocus();
+        m_typed->clear();
     } else {
+        // The focus stays on Next Number, so the example is also said as it shows.
+        //: What a screen reader says of the example shown: %1 the number in digits, %2 its name.
+        const QString example = tr("%1, %2").arg(digits, question.labels.name);
+        say(m_next, example);
         m_next->setFocus();
+        m_announcer->announce(example);
     }
+    m_next->setEnabled(steps.keepsNextEnabled);
 }
 
 void DrillScreen::checkAnswer()
@@ -347,6 +376,16 @@ void DrillScreen::checkAnswer()
     m_next->setEnabled(true);
     m_check->setEnabled(false);
     m_answer->setEnabled(true);
+    // Said once with Next Number as the focus moves there: the verdict, the correct
+    // answer when it was wrong, and the score where the screen shows one.
+    QStringList verdictWords = {m_feedback->text()};
+    if (!verdict.right)
+        verdictWords.append(tr("The correct answer is %1").arg(verdict.expected));
+    if (methodSteps(m_spec.method).showsScore) {
+        for (QLabel* value : {m_score.right, m_score.wrong, m_score.total, m_score.percent})
+            verdictWords.append(value->accessibleName());
+    }
+    say(m_next, verdictWords.join(QStringLiteral(". ")));
     m_next->setFocus();
     m_feedback->show();
 }
@@ -364,6 +403,7 @@ void DrillScreen::startOver()
     m_check->setEnabled(false);
     m_typed->clear();
     m_answer->clear();
+    say(m_next, QString());
     if (startedOver.rangeToSelect)
         m_range->button(*startedOver.rangeToSelect)->setChecked(true);
 }
@@ -405,4 +445,11 @@ void DrillScreen::writeNumberLabels(const NumberLabels& labels)
     fitText(m_name, sansFont(24, true), showable);
     //: The name label's name for a screen reader; %1 is the English name of the number.
     m_name->setAccessibleName(labels.name.isEmpty() ? tr("Name") : tr("Name %1").arg(labels.name));
+    // A hidden label is the answer asked for: a screen reader walking the screen hears
+    // only its caption, and its own text stays out of reach (a label's name is its text
+    // unless it has one of its own).
+    if (m_number->isHidden())
+        m_number->setAccessibleName(tr("Number"));
+    if (m_name->isHidden())
+        m_name->setAccessibleName(tr("Name"));
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 class AnswerJournal;
+class Announcer;
 class CountingPanel;
 class Platform;
 class PictureStore;
@@ -114,6 +115,7 @@ private:
     QPushButton* m_check = nullptr;
     QPushButton* m_startOver = nullptr;
     CountingPanel* m_panel = nullptr;  // Frame4; null on a screen without it
+    Announcer* m_announcer = nullptr;
     QSet<QObject*> m_hearTargets;
     QSize m_clientSize;
 };

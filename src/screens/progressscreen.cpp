@@ -351,6 +351,10 @@ void ProgressScreen::showRecord(Grid& grid)
         grid.cells[n]->setState(state, cellName(n, entry));
     }
     grid.known->setText(tr("Known: %1 of %2").arg(known).arg(kHighestNumber + 1));
+    // Heard after each cell of the grid as the focus reaches it: a screen reader reads
+    // neither the line beside the grid nor a group's description.
+    for (ProgressCell* cell : std::as_const(grid.cells))
+        cell->setAccessibleDescription(grid.known->text());
 }
 
 void ProgressScreen::refresh()

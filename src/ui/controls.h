@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -42,6 +43,11 @@ W* placed(W* control, const Name& name, const TwipsBox& box)
 [[nodiscard]] QPushButton* makeButton(QWidget* parent, const QString& text);
 // A one-line text box with the name a screen reader speaks for it.
 [[nodiscard]] QLineEdit* makeTextBox(QWidget* parent, const QString& accessibleName);
+
+// Lets the keyboard read a page of texts: each of `lines` (in reading order) takes the
+// focus, and the arrow keys move it to the line before or after, so that a screen
+// reader reads the line the focus reaches. Nothing changes on screen.
+void readLineByLine(const QList<QWidget*>& lines);
 
 // Gives the widget a solid background of its own colour.
 void setBackground(QWidget* widget, const QColor& color);

@@ -42,13 +42,14 @@ GERMAN_NAMES = {
 
 
 def english_texts():
-    """Every English text a person reads, but the numbers, their names, addresses and what is kept."""
+    """Every English text a person reads, but the numbers, their names (alone or after their number), addresses and
+    what is kept."""
     texts = set()
     with open(ENGLISH_TEXTS, encoding="utf-8") as f:
         for line in f:
             text = line.rstrip("\n").split("\t", 1)[1].replace("\\r", "\r").replace("\\n", "\n")
             text = text.replace("\\\\", "\\")
-            if text in KEPT or text.startswith("https://") or re.fullmatch(r"[0-9 -]+|[a-z -]+", text):
+            if text in KEPT or text.startswith("https://") or re.fullmatch(r"[0-9 -]+|[a-z -]+|[0-9]+, [a-z -]+", text):
                 continue
             texts.add(text)
             texts.add(text.replace("&", ""))  # a button's name is its caption without the mnemonic mark

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMap>
 #include <QMdiArea>
@@ -77,6 +78,8 @@ private slots:
     void keyboardReachesEveryChoice();
     void accessibleNames_data() { addScreenRows(); }
     void accessibleNames();
+    void roundIsHeard_data();
+    void roundIsHeard();
     void captionRowsAreDrawnAtOneSize_data() { addScreenRows(); }
     void captionRowsAreDrawnAtOneSize();
     void nameKeepsItsSizeWhereNoScoreCanShow_data();
@@ -682,7 +685,9 @@ void DrillScreenTest::accessibleNames()
     };
     QCOMPARE(unnamed(), QStringList());
     askNumber(f, s, 3);
-    QCOMPARE(nameOf(control(s, "Label1")), QStringLiteral("Number 3"));
+    // A hidden number label is the answer asked for: it is heard by its caption alone.
+    QCOMPARE(nameOf(control(s, "Label1")),
+             control(s, "Label1")->isVisible() ? QStringLiteral("Number 3") : QStringLiteral("Number"));
     if (control(s, "cmdCheck")->isVisible()) {
         click(s, "cmdCheck");
         QCOMPARE(nameOf(control(s, "Picture1")), QStringLiteral("Sad face: wrong answer"));
@@ -702,6 +707,93 @@ void DrillScreenTest::accessibleNames()
     QCOMPARE(unnamed(), QStringList());
     if (scored)
         QCOMPARE(scoreNames(), QStringList(4));  // empty values: nothing to hear, as nothing shows
+}
+
+void DrillScreenTest::roundIsHeard_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("question");  // said with the focus after Next Number to 21
+    QTest::addColumn<QString>("answer");    // the right answer; empty where nothing is asked
+    QTest::addColumn<QString>("right");     // said with Next Number after a right answer
+    QTest::addColumn<QString>("wrong");     // and after a wrong one, the next time
+    const QString correct = QStringLiteral("Very Good, Correct Answer");
+    const QString sorry = QStringLiteral("Sorry, Wrong Answer");
+    QTest::newRow("frmLearn") << "frmLearn"
+                              << "21, twenty-one" << QString() << QString() << QString();
+    QTest::newRow("frmLearnName") << "frmLearnName"
+                                  << "Type the name of 21"
+                                  << "twenty-one" << correct << sorry + ". The correct answer is twenty-one";
+    QTest::newRow("frmLearnNumber") << "frmLearnNumber"
+                                    << "Type the number for twenty-one"
+                                    << "21" << correct << sorry + ". The correct answer is 21";
+    // The test screens add the score.
+    QTest::newRow("frmTestName")
+        << "frmTestName"
+        << "Type the name of 21"
+        << "twenty-one" << correct + ". No. Right 1. No.Wrong 0. Total 1. Percent 100"
+        << sorry + ". The correct answer is twenty-one. No. Right 1. No.Wrong 1. Total 2. Percent 50";
+    QTest::newRow("frmTestNumber") << "frmTestNumber"
+                                   << "Type the number for twenty-one"
+                                   << "21" << correct + ". No. Right 1. No.Wrong 0. Total 1. Percent 100"
+                                   << sorry +
+                                          ". The correct answer is 21. No. Right 1. No.Wrong 1. Total 2. Percent 50";
+}
+
+void DrillScreenTest::roundIsHeard()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QFETCH(QString, right);
+    QFETCH(QString, wrong);
+    DrillFixture f;
+    QWidget* s = f.open(screen);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s->window()));
+    QWidget* next = control(s, "cmdNext");
+    QWidget* typed = control(s, "txtName");
+    // What the accessibility tree offers of the controls that do not show: names, descriptions, texts.
+    auto hiddenTexts = [&] {
+        QStringList texts;
+        for (QWidget* w : s->findChildren<QWidget*>()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+            if (w->isVisible() || !face)
+                continue;
+            texts << face->text(QAccessible::Name) << face->text(QAccessible::Description)
+                  << face->text(QAccessible::Value);
+            if (QAccessibleTextInterface* text = face->textInterface())
+                texts << text->text(0, text->characterCount());
+        }
+        return texts.join(QLatin1Char('|'));
+    };
+
+    for (const QString& said : {right, wrong}) {
+        askNumber(f, s, 21);
+        QWidget* asked = answer.isEmpty() ? next : typed;
+        QCOMPARE(QApplication::focusWidget(), asked);
+        QCOMPARE(asked->accessibleDescription(), question);
+        if (asked != next)
+            QCOMPARE(next->accessibleDescription(), QString());  // the last verdict is not heard again
+        if (answer.isEmpty()) {
+            // The focus stays: the example is also said as a notification that appears.
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control(s, "annSpoken"));
+            QCOMPARE(spoken->role(), QAccessible::Notification);
+            QCOMPARE(spoken->text(QAccessible::Name), question);
+            QVERIFY(control(s, "annSpoken")->isVisible());
+            QCOMPARE(control(s, "annSpoken")->size(), QSize(0, 0));
+            return;
+        }
+        // Nothing hidden names the answer asked, while it is asked.
+        QVERIFY2(!hiddenTexts().contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(answer))),
+                 qPrintable(hiddenTexts()));
+        QTest::keyClicks(typed, said == right ? answer : QStringLiteral("no"));
+        click(s, "cmdCheck");
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(next->accessibleDescription(), said);
+    }
+    // Start Over leaves nothing to hear of the last verdict.
+    click(s, "cmdStartOver");
+    QCOMPARE(next->accessibleDescription(), QString());
 }
 
 namespace {

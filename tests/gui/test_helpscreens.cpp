@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 class TestHelpScreens : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +26,8 @@ private slots:
     void linksAreLinksToAScreenReader();
     void linksFollowTheKeyboard_data();
     void linksFollowTheKeyboard();
+    void arrowKeysReadTheTextsOneByOne_data();
+    void arrowKeysReadTheTextsOneByOne();
 };
 
 void TestHelpScreens::helpScreens_data()
@@ -365,6 +369,69 @@ void TestHelpScreens::linksFollowTheKeyboard()
     QTest::keyClick(link, Qt::Key(key));
     QCOMPARE(host.platform.addresses, QStringList{link->text()});
     QCOMPARE(host.copiesOf(screen), 1);  // About's Enter does not also close the screen
+}
+
+void TestHelpScreens::arrowKeysReadTheTextsOneByOne_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("first");  // how the text with the focus as the screen opens begins; empty: none of them
+    QTest::newRow("main menu Help") << "frmhelp"
+                                    << "1. ";
+    QTest::newRow("Test Name") << "frmHelp5"
+                               << "Test Name Help";
+    QTest::newRow("Progress") << "frmHelp7"
+                              << "Progress Help";
+    QTest::newRow("About") << "frmAbout" << QString();
+}
+
+void TestHelpScreens::arrowKeysReadTheTextsOneByOne()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, first);
+    InfoHost host;
+    QWidget* shown = host.window.openOrActivate(screen);
+    QVERIFY(QTest::qWaitForWindowActive(&host.window));
+    QList<QLabel*> texts = shown->findChildren<QLabel*>();
+    texts.removeIf([](const QLabel* label) { return label->text().trimmed().isEmpty(); });
+    QVERIFY(!texts.isEmpty());
+    auto focusedText = [] {
+        auto* label = qobject_cast<QLabel*>(QApplication::focusWidget());
+        return label ? label->text() : QString();
+    };
+    if (first.isEmpty()) {
+        // About opens at OK; its texts follow in the Tab order.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedText(), QStringLiteral("Tallybird"));
+        for (int i = 0; i < texts.size(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    } else {
+        QVERIFY2(focusedText().startsWith(first), qPrintable(focusedText()));
+    }
+
+    // Down goes through every text once, from the top, and stops at the last; Up goes back.
+    QStringList down{focusedText()};
+    for (int i = 0; i < texts.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        if (focusedText() != down.last())
+            down << focusedText();
+    }
+    QCOMPARE(down.size(), texts.size());
+    QStringList all;
+    for (const QLabel* label : std::as_const(texts))
+        all << label->text();
+    QStringList visited = down;
+    visited.sort();
+    all.sort();
+    QCOMPARE(visited, all);
+    QStringList up{focusedText()};
+    for (int i = 0; i < texts.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        if (focusedText() != up.last())
+            up << focusedText();
+    }
+    std::reverse(up.begin(), up.end());
+    QCOMPARE(up, down);
 }
 
 QTEST_MAIN(TestHelpScreens)

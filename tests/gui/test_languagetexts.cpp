@@ -10,14 +10,15 @@
 
 namespace {
 // Texts that stay as written in every language: the numbers and their English names
-// (the Progress screen's squares too), the number ranges, the score values, the players' names, the product's and the
-// maker's names and addresses.
+// (the Progress screen's squares too, and the example the Learn screen says), the number ranges, the score values, the
+// players' names, the product's and the maker's names and addresses.
 bool keptAsWritten(const QString& where)
 {
     static const QRegularExpression kept(QStringLiteral(
         "^(frm(Learn|LearnName|LearnNumber|TestName|TestNumber)/(Label1|Label2|Option[1-4]|Label1[3457]) "
         "|frmSetUp/Option(1|2|19|21) text|frmhelp/Label[6-9] text|[^/]+/lblLink (text|accessible name)"
-        "|frmAbout/lblTitle text|frmWelcome/Label[13] text|frmProgress/grd(Names|Numbers)[0-9]+ text)"));
+        "|frmAbout/lblTitle text|frmWelcome/Label[13] text|frmProgress/grd(Names|Numbers)[0-9]+ text"
+        "|frmLearn/(cmdNext accessible description|annSpoken accessible name))"));
     return kept.match(where).hasMatch();
 }
 

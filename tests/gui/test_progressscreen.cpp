@@ -130,6 +130,9 @@ void TestProgressScreen::cellsShowTheRecordAndNameIt()
     QVERIFY(cell(progress, "grdNames", 100)->y() > cell(progress, "grdNames", 99)->y());
     QCOMPARE(labelText(progress, "lblKnownNames"), QStringLiteral("Known: 1 of 101"));
     QCOMPARE(labelText(progress, "lblKnownNumbers"), QStringLiteral("Known: 1 of 101"));
+    // A screen reader hears the summary with each cell of its grid.
+    QCOMPARE(cell(progress, "grdNames", 0)->accessibleDescription(), QStringLiteral("Known: 1 of 101"));
+    QCOMPARE(cell(progress, "grdNumbers", 100)->accessibleDescription(), QStringLiteral("Known: 1 of 101"));
     QVERIFY(!control(progress, "lblProblem")->isVisible());
     // A cell is drawn in its state's colour.
     const QImage drawn = cell(progress, "grdNames", 5)->grab().toImage();

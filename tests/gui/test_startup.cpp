@@ -9,7 +9,9 @@
 #include "fakes/fakeprompts.h"
 #include "support/testfiles.h"
 #include "ui/screenhost.h"
+#include "ui/twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -56,6 +59,7 @@ private slots:
     void agreementFlag();
     void licenseTextIsShownLineByLine();
     void tabMovesFocusAlongTheAgreement();
+    void agreementIsHeardAndReadWithTheKeyboard();
     void nextWithoutAcceptanceEndsAndKeepsFlag_data();
     void nextWithoutAcceptanceEndsAndKeepsFlag();
     void acceptanceWritesYesAndOpensMainWindow();
@@ -69,6 +73,7 @@ private slots:
     void openScreenIsNeverOpenedTwice();
     void unknownScreenNameWarns();
     void everyCommandOpensARegisteredScreen();
+    void f10OpensTheMenuBarAsAltDoes();
 };
 
 void TestStartup::agreementFlag_data()
@@ -165,6 +170,42 @@ void TestStartup::tabMovesFocusAlongTheAgreement()
     QTest::keyClick(text, Qt::Key_Backspace);
     QCOMPARE(text->toPlainText(), shown);
     QVERIFY(!text->toPlainText().contains(QLatin1Char('\t')));
+}
+
+void TestStartup::agreementIsHeardAndReadWithTheKeyboard()
+{
+    Folder folder;
+    writeFile(folder.path("license.txt"), "First line\r\nSecond line\r\nThird line\r\n");
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {});
+    QCOMPARE(program.start(), std::nullopt);
+    AgreeScreen* agree = program.agreeScreen();
+    agree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(agree));
+    auto* text = agree->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    QCOMPARE(QApplication::focusWidget(), text);
+
+    // Heard as the screen opens, with the focused text: the heading, then the instruction.
+    QCOMPARE(text->accessibleDescription(),
+             QStringLiteral("Software License Agreement. You must read the License Agreement in order to continue."));
+    // A caret that the arrow keys move line by line; the text stays as it is.
+    QTest::keyClick(text, Qt::Key_Down);
+    QTest::keyClick(text, Qt::Key_Down);
+    QCOMPARE(text->textCursor().blockNumber(), 2);
+    QTest::keyClick(text, Qt::Key_Up);
+    QCOMPARE(text->textCursor().block().text(), QStringLiteral("Second line"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("First line\nSecond line\nThird line\n"));
+
+    // The two options form one named group, and stay where the screen places them.
+    auto* accept = agree->findChild<QRadioButton*>(QStringLiteral("Option1"));
+    auto* refuse = agree->findChild<QRadioButton*>(QStringLiteral("Option2"));
+    QWidget* group = accept->parentWidget();
+    QCOMPARE(refuse->parentWidget(), group);
+    QCOMPARE(group->accessibleName(), QStringLiteral("Your answer to the License Agreement"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(group)->role(), QAccessible::Grouping);
+    QCOMPARE(accept->mapTo(agree, QPoint(0, 0)), twipsRect(3480, 6360, 2655, 255).topLeft());
+    QCOMPARE(refuse->mapTo(agree, QPoint(0, 0)), twipsRect(3480, 6720, 3255, 255).topLeft());
 }
 
 void TestStartup::nextWithoutAcceptanceEndsAndKeepsFlag_data()
@@ -499,4 +540,20 @@ void TestStartup::everyCommandOpensARegisteredScreen()
 }
 
 QTEST_MAIN(TestStartup)
+void TestStartup::f10OpensTheMenuBarAsAltDoes()
+{
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.menuBar()->activeAction(), nullptr);
+    QTest::keyClick(&window, Qt::Key_F10);
+    QCOMPARE(window.menuBar()->activeAction(), window.menuBar()->actions().first());
+    // From there the arrow keys walk the commands, as after Alt.
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QCOMPARE(window.menuBar()->activeAction()->objectName(), QStringLiteral("mnuSetUp"));
+    QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    QCOMPARE(window.menuBar()->activeAction(), nullptr);
+}
+
 #include "test_startup.moc"
