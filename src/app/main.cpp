@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (const auto status = answerCommandLine(readCommandLine(QCoreApplication::arguments())))
         return *status;
-    QApplication::setWindowIcon(applicationIcon());
+    setWindowIconAfterFirstPaint();
     registerFontSubstitutes();
     // Everything a person reads follows the desktop's language; the numbers stay English.
     const QString language = chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages());
