@@ -37,10 +37,13 @@ test_packages=(
   g++-mingw-w64-x86-64
   clang-format-14 clang-tidy-14
   libbenchmark-dev hyperfine
+  # The whole-process start-up benchmark watches the display for the mapped window.
+  libxcb1-dev
   # The system calls of a data file's replacement, watched by its test.
   strace
-  # The Debian package and the checks of it and of the desktop files.
-  debhelper dpkg-dev lintian desktop-file-utils appstream
+  # The Debian package and the checks of it and of the desktop files; the compiler
+  # cache that lets a second build of the same sources compile only what changed.
+  debhelper dpkg-dev lintian desktop-file-utils appstream ccache
 )
 
 case "${1:-}" in

@@ -19,22 +19,42 @@ if [[ ${#targets[@]} -eq 0 ]]; then
   exit 1
 fi
 
+# One target per core at a time: each still fuzzes for its full SECONDS, and the table
+# keeps the order of the targets.
+jobs=${FUZZ_JOBS:-$(nproc)}
+fuzz_one() {
+  local name=$1 seeds=$2
+  local corpus=$build/fuzz-corpus/$name findings=$build/fuzz-findings/$name log=$build/fuzz-logs/$name.log
+  mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+  local inputs=("$corpus" "$root/tests/fuzz/corpus/$seeds")
+  [[ -d "$root/tests/fuzz/findings/$name" ]] && inputs+=("$root/tests/fuzz/findings/$name")
+  TALLYBIRD_FUZZ_TARGET=$name "$fuzzer" -max_total_time="$seconds" -timeout="$hang_seconds" -rss_limit_mb=2048 \
+    -print_final_stats=1 -dict="$root/tests/fuzz/fields.dict" -artifact_prefix="$findings/" "${inputs[@]}" \
+    >"$log" 2>&1
+  echo $? >"$log.status"
+}
+
+running=0
+for line in "${targets[@]}"; do
+  read -r name seeds <<<"$line"
+  rm -f "$build/fuzz-logs/$name.log.status"
+  fuzz_one "$name" "$seeds" &
+  running=$((running + 1))
+  if [[ $running -ge $jobs ]]; then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+
 passed=0
 failed=0
 printf '%-12s %10s %9s %6s %7s %7s  %s\n' target runs "exec/s" cov features corpus result
 for line in "${targets[@]}"; do
   read -r name seeds <<<"$line"
-  corpus=$build/fuzz-corpus/$name
   findings=$build/fuzz-findings/$name
   log=$build/fuzz-logs/$name.log
-  mkdir -p "$corpus" "$findings" "$(dirname "$log")"
-  inputs=("$corpus" "$root/tests/fuzz/corpus/$seeds")
-  [[ -d "$root/tests/fuzz/findings/$name" ]] && inputs+=("$root/tests/fuzz/findings/$name")
-
-  TALLYBIRD_FUZZ_TARGET=$name "$fuzzer" -max_total_time="$seconds" -timeout="$hang_seconds" -rss_limit_mb=2048 \
-    -print_final_stats=1 -dict="$root/tests/fuzz/fields.dict" -artifact_prefix="$findings/" "${inputs[@]}" \
-    >"$log" 2>&1
-  status=$?
+  status=$(cat "$log.status" 2>/dev/null || echo 1)
 
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)

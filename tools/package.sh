@@ -37,7 +37,8 @@ if command -v ccache >/dev/null; then
   export CCACHE_DIR
 fi
 rm -f "$out"/source/*.deb
-(cd "$copy" && dpkg-buildpackage --build=binary --no-pre-clean --no-sign) >"$out/build.log" 2>&1 || {
+# On every core: without it debhelper builds one step at a time.
+(cd "$copy" && dpkg-buildpackage --build=binary --no-pre-clean --no-sign --jobs-try="$(nproc)") >"$out/build.log" 2>&1 || {
   tail -n 15 "$out/build.log" >&2
   echo "dpkg-buildpackage failed; the whole log is $out/build.log" >&2
   exit 1

@@ -3,7 +3,8 @@
 #include "info/emblem.h"
 #include "ui/appinfo.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QPixmap>
 
 void nameApplication()
@@ -21,4 +22,37 @@ QIcon applicationIcon()
     for (const int side : {16, 24, 32, 48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(tallybirdIcon(side)));
     return icon;
+}
+
+namespace {
+// Watches every object's events until the first paint; then sets the icon, after the
+// paint that is under way has finished, and goes.
+class FirstPaintWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QApplication::setWindowIcon(applicationIcon());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+}  // namespace
+
+void setWindowIconAfterFirstPaint()
+{
+    qApp->installEventFilter(new FirstPaintWatch(qApp));
 }

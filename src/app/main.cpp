@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         return answerCommandLine(request).value_or(0);
     }
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(applicationIcon());
+    setWindowIconAfterFirstPaint();
     registerFontSubstitutes();
     // Everything a person reads follows the desktop's language; the numbers stay English.
     installDesktopLanguage(&app);
