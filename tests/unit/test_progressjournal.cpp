@@ -645,10 +645,10 @@ void TestProgressJournal::impossibleCountsAreShownAsTheNearestPossible()
 }
 
 namespace {
-QStringList g_warnings;
+QStringList caughtWarnings;
 void catchWarning(QtMsgType, const QMessageLogContext&, const QString& text)
 {
-    g_warnings.append(text);
+    caughtWarnings.append(text);
 }
 }  // namespace
 
@@ -667,14 +667,14 @@ void TestProgressJournal::changedComesOnceTheOperationIsOver()
         (void)journal.record(Skill::Name);
         ++reads;
     });
-    g_warnings.clear();
+    caughtWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(catchWarning);
     journal.keep(nameAnswer(1, true));
     const int readsDuringKeep = reads;
     QTRY_COMPARE(reads, 1);
     qInstallMessageHandler(previous);
     QCOMPARE(readsDuringKeep, 0);
-    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(caughtWarnings.isEmpty(), qPrintable(caughtWarnings.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char* argv[])
