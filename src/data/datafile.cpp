@@ -30,6 +30,12 @@ void syncFolderOf(const QString& path)
     (void)path;
 #endif
 }
+
+QString linkRefused()
+{
+    return QCoreApplication::translate(
+        "FileError", "It is a link to another file, and Tallybird does not write through links here.");
+}
 }  // namespace
 
 QString shownFolder(const QDir& folder)
@@ -73,9 +79,7 @@ std::optional<QString> replaceWholeFile(const QString& path, const QByteArray& c
     const QFileInfo asked(path);
     if (asked.isSymLink()) {
         if (!rules.followLink)
-            return QCoreApplication::translate("FileError",
-                                               "It is a link to another file, and Tallybird does not write through "
-                                               "links here.");
+            return linkRefused();
         target = asked.exists() ? asked.canonicalFilePath() : asked.symLinkTarget();
     }
     const QFileInfo existing(target);
@@ -106,9 +110,7 @@ std::optional<QString> replaceWholeFile(const QString& path, const QByteArray& c
     // A link planted while the file was written would now lead the rename elsewhere.
     if (!rules.followLink && QFileInfo(path).isSymLink()) {
         file.cancelWriting();
-        return QCoreApplication::translate("FileError",
-                                           "It is a link to another file, and Tallybird does not write through links "
-                                           "here.");
+        return linkRefused();
     }
     if (!file.commit())
         return file.errorString();
