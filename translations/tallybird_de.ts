@@ -5,7 +5,7 @@
     <name>AboutScreen</name>
     <message>
         <source>%1 emblem</source>
-        <translation>Wappen von %1</translation>
+        <translation>Emblem von %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -430,7 +430,7 @@ Die eingebauten Zahlwörter und Bilder werden benutzt.</translation>
     </message>
     <message>
         <source>Help Learn</source>
-        <translation>Hilfe zum Lernen</translation>
+        <translation>Hilfe zu den Zahlwörtern</translation>
     </message>
     <message>
         <source>Help Name</source>
@@ -470,7 +470,7 @@ Die eingebauten Zahlwörter und Bilder werden benutzt.</translation>
     </message>
     <message>
         <source>3. Use Save for the teacher to write your answers to a file.</source>
-        <translation>3. Klicke auf FÜR DEN LEHRER SPEICHERN, um deine Antworten in eine Datei zu schreiben.</translation>
+        <translation>3. Klicke auf FÜR DIE LEHRKRAFT SPEICHERN, um deine Antworten in eine Datei zu schreiben.</translation>
     </message>
     <message>
         <source>4. Check the box to practise the numbers you missed more often in Mixed.</source>
@@ -634,11 +634,11 @@ Tallybird fragt beim nächsten Start noch einmal.</translation>
     </message>
     <message>
         <source>Mixed brings back the numbers I missed</source>
-        <translation>Gemischt wiederholt meine Fehler</translation>
+        <translation>Bei Gemischt öfter meine Fehler üben</translation>
     </message>
     <message>
         <source>Save for the teacher…</source>
-        <translation>Für den Lehrer speichern…</translation>
+        <translation>Für die Lehrkraft speichern…</translation>
     </message>
     <message>
         <source>Forget my answers…</source>
@@ -666,7 +666,7 @@ Tallybird fragt beim nächsten Start noch einmal.</translation>
     </message>
     <message>
         <source>Save for the teacher</source>
-        <translation>Für den Lehrer speichern</translation>
+        <translation>Für die Lehrkraft speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -795,7 +795,7 @@ Die Auswahl gilt, bis Tallybird beendet wird.</translation>
     </message>
     <message>
         <source>Write what the learner knows to FILE, for the teacher, and end.</source>
-        <translation>Schreibt, was der Lernende kann, für den Lehrer in FILE und beendet sich.</translation>
+        <translation>Schreibt, was der Lernende kann, für die Lehrkraft in FILE und beendet sich.</translation>
     </message>
     <message>
         <source>%1: %2

@@ -223,7 +223,7 @@ Se usan los nombres y las imágenes incluidos.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Orden</translation>
+        <translation>Elige el orden</translation>
     </message>
     <message>
         <source>Learn Number</source>
@@ -430,7 +430,7 @@ Se usan los nombres y las imágenes incluidos.</translation>
     </message>
     <message>
         <source>Help Learn</source>
-        <translation>Ayuda para aprender</translation>
+        <translation>Ayuda de nombres</translation>
     </message>
     <message>
         <source>Help Name</source>
@@ -614,11 +614,11 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>sabido</translation>
+        <translation>me lo sé</translation>
     </message>
     <message>
         <source>not asked yet</source>
-        <translation>sin preguntar</translation>
+        <translation>aún no ha salido</translation>
     </message>
     <message>
         <source>Progress</source>
@@ -634,7 +634,7 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
     </message>
     <message>
         <source>Mixed brings back the numbers I missed</source>
-        <translation>Mezclados repite los que fallé</translation>
+        <translation>Repasar mis fallos en Mezclados</translation>
     </message>
     <message>
         <source>Save for the teacher…</source>
@@ -654,7 +654,7 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
     </message>
     <message>
         <source>%1, %2: not asked yet</source>
-        <translation>%1, %2: sin preguntar</translation>
+        <translation>%1, %2: aún no ha salido</translation>
     </message>
     <message>
         <source>%1, %2: %3, %4 of %5 right</source>
@@ -662,7 +662,7 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
     </message>
     <message>
         <source>Known: %1 of %2</source>
-        <translation>Sabidos: %1 de %2</translation>
+        <translation>Ya me sé %1 de %2</translation>
     </message>
     <message>
         <source>Save for the teacher</source>
@@ -674,7 +674,7 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
     </message>
     <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
-        <translation>¿Olvidar todas las respuestas guardadas de este usuario? Las imágenes de los nombres y los números vuelven a empezar desde «sin preguntar».</translation>
+        <translation>¿Olvidar todas las respuestas guardadas de este usuario? Las imágenes de los nombres y los números vuelven a empezar desde «aún no ha salido».</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>

@@ -223,7 +223,7 @@ Les noms et les images intégrés sont utilisés.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Ordre</translation>
+        <translation>Choisis l&apos;ordre</translation>
     </message>
     <message>
         <source>Learn Number</source>
@@ -430,7 +430,7 @@ Les noms et les images intégrés sont utilisés.</translation>
     </message>
     <message>
         <source>Help Learn</source>
-        <translation>Aide pour apprendre</translation>
+        <translation>Aide sur les noms</translation>
     </message>
     <message>
         <source>Help Name</source>
@@ -634,7 +634,7 @@ Tallybird te le redemandera au prochain démarrage.</translation>
     </message>
     <message>
         <source>Mixed brings back the numbers I missed</source>
-        <translation>Mélangés ramène les nombres ratés</translation>
+        <translation>Revoir mes nombres ratés dans Mélangés</translation>
     </message>
     <message>
         <source>Save for the teacher…</source>

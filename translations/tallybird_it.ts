@@ -5,7 +5,7 @@
     <name>AboutScreen</name>
     <message>
         <source>%1 emblem</source>
-        <translation>Stemma di %1</translation>
+        <translation>Emblema di %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -223,7 +223,7 @@ Vengono usati i nomi e le immagini incorporati.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Ordine</translation>
+        <translation>Scegli l&apos;ordine</translation>
     </message>
     <message>
         <source>Learn Number</source>
@@ -430,7 +430,7 @@ Vengono usati i nomi e le immagini incorporati.</translation>
     </message>
     <message>
         <source>Help Learn</source>
-        <translation>Aiuto per imparare</translation>
+        <translation>Aiuto per i nomi</translation>
     </message>
     <message>
         <source>Help Name</source>
@@ -634,7 +634,7 @@ Tallybird te lo chiederà di nuovo la prossima volta.</translation>
     </message>
     <message>
         <source>Mixed brings back the numbers I missed</source>
-        <translation>Mescolati ripropone i miei errori</translation>
+        <translation>Ripassare i miei errori in Mescolati</translation>
     </message>
     <message>
         <source>Save for the teacher…</source>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Correct answer</source>
-        <translation>Goede antwoord</translation>
+        <translation>Goed antwoord</translation>
     </message>
     <message>
         <source>No. Right</source>
@@ -223,7 +223,7 @@ De ingebouwde namen en plaatjes worden gebruikt.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Volgorde</translation>
+        <translation>Kies de volgorde</translation>
     </message>
     <message>
         <source>Learn Number</source>
@@ -430,7 +430,7 @@ De ingebouwde namen en plaatjes worden gebruikt.</translation>
     </message>
     <message>
         <source>Help Learn</source>
-        <translation>Hulp bij leren</translation>
+        <translation>Hulp bij namen</translation>
     </message>
     <message>
         <source>Help Name</source>
@@ -634,7 +634,7 @@ Tallybird vraagt het de volgende keer opnieuw.</translation>
     </message>
     <message>
         <source>Mixed brings back the numbers I missed</source>
-        <translation>Gemengd vraagt mijn fouten vaker</translation>
+        <translation>Bij Gemengd vaker mijn fouten oefenen</translation>
     </message>
     <message>
         <source>Save for the teacher…</source>

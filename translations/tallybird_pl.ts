@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Correct answer</source>
-        <translation>Dobra odpowiedź</translation>
+        <translation>Poprawna odpowiedź</translation>
     </message>
     <message>
         <source>No. Right</source>
@@ -174,7 +174,7 @@ Używane są wbudowane nazwy i obrazki.</translation>
     </message>
     <message>
         <source>Very Good, Correct Answer</source>
-        <translation>Bardzo dobrze, dobra odpowiedź!</translation>
+        <translation>Bardzo dobrze, poprawna odpowiedź!</translation>
     </message>
     <message>
         <source>Sorry, Wrong Answer</source>
@@ -182,7 +182,7 @@ Używane są wbudowane nazwy i obrazki.</translation>
     </message>
     <message>
         <source>Happy face: right answer</source>
-        <translation>Wesoła buzia: dobra odpowiedź</translation>
+        <translation>Wesoła buzia: poprawna odpowiedź</translation>
     </message>
     <message>
         <source>Sad face: wrong answer</source>
@@ -223,7 +223,7 @@ Używane są wbudowane nazwy i obrazki.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Kolejność</translation>
+        <translation>Wybierz kolejność</translation>
     </message>
     <message>
         <source>Learn Number</source>
@@ -395,7 +395,7 @@ Używane są wbudowane nazwy i obrazki.</translation>
     </message>
     <message>
         <source>3. Use the Check Answer button to see the correct answer.</source>
-        <translation>3. Kliknij SPRAWDŹ, aby zobaczyć dobrą odpowiedź.</translation>
+        <translation>3. Kliknij SPRAWDŹ, aby zobaczyć poprawną odpowiedź.</translation>
     </message>
     <message>
         <source>Number Help</source>
@@ -419,7 +419,7 @@ Używane są wbudowane nazwy i obrazki.</translation>
     </message>
     <message>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
-        <translation>3. Kliknij SPRAWDŹ, aby zobaczyć dobrą odpowiedź i swój wynik.</translation>
+        <translation>3. Kliknij SPRAWDŹ, aby zobaczyć poprawną odpowiedź i swój wynik.</translation>
     </message>
     <message>
         <source>Test Number Help</source>
@@ -431,7 +431,7 @@ Używane są wbudowane nazwy i obrazki.</translation>
     </message>
     <message>
         <source>Help Learn</source>
-        <translation>Pomoc: nauka</translation>
+        <translation>Pomoc: nazwy</translation>
     </message>
     <message>
         <source>Help Name</source>
@@ -635,7 +635,7 @@ Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
     </message>
     <message>
         <source>Mixed brings back the numbers I missed</source>
-        <translation>Losowo powtarza moje pomyłki</translation>
+        <translation>Tryb Losowo wraca do moich pomyłek</translation>
     </message>
     <message>
         <source>Save for the teacher…</source>
@@ -675,7 +675,7 @@ Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
     </message>
     <message>
         <source>Forget every answer kept for this user? The pictures of the names and the numbers start again from &quot;not asked yet&quot;.</source>
-        <translation>Zapomnieć wszystkie odpowiedzi zapisane dla tego użytkownika? Obrazki nazw i liczb znów zaczną od „jeszcze nie było”.</translation>
+        <translation>Zapomnieć wszystkich odpowiedzi zapisanych dla tego użytkownika? Obrazki nazw i liczb znów zaczną od „jeszcze nie było”.</translation>
     </message>
     <message>
         <source>The answers could not be forgotten: %1</source>

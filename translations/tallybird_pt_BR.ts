@@ -223,7 +223,7 @@ Os nomes e as imagens embutidos serão usados.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Ordem</translation>
+        <translation>Escolha a ordem</translation>
     </message>
     <message>
         <source>Learn Number</source>
@@ -390,7 +390,7 @@ Os nomes e as imagens embutidos serão usados.</translation>
     </message>
     <message>
         <source>2. Type the name of the number in the box.</source>
-        <translation>2. Escreva o nome do número na caixa.</translation>
+        <translation>2. Digite o nome do número na caixa.</translation>
     </message>
     <message>
         <source>3. Use the Check Answer button to see the correct answer.</source>
@@ -406,7 +406,7 @@ Os nomes e as imagens embutidos serão usados.</translation>
     </message>
     <message>
         <source>2. Type the number in the box.</source>
-        <translation>2. Escreva o número na caixa.</translation>
+        <translation>2. Digite o número na caixa.</translation>
     </message>
     <message>
         <source>Test Name Help</source>
@@ -414,7 +414,7 @@ Os nomes e as imagens embutidos serão usados.</translation>
     </message>
     <message>
         <source>2. Type the name in the box.</source>
-        <translation>2. Escreva o nome na caixa.</translation>
+        <translation>2. Digite o nome na caixa.</translation>
     </message>
     <message>
         <source>3. Use the Check Answer button to see the correct answer and update your score.</source>
@@ -430,7 +430,7 @@ Os nomes e as imagens embutidos serão usados.</translation>
     </message>
     <message>
         <source>Help Learn</source>
-        <translation>Ajuda para aprender</translation>
+        <translation>Ajuda dos nomes</translation>
     </message>
     <message>
         <source>Help Name</source>
@@ -634,7 +634,7 @@ O Tallybird vai perguntar de novo na próxima vez.</translation>
     </message>
     <message>
         <source>Mixed brings back the numbers I missed</source>
-        <translation>Misturados repete os que errei</translation>
+        <translation>Revisar meus erros em Misturados</translation>
     </message>
     <message>
         <source>Save for the teacher…</source>
