@@ -57,14 +57,19 @@ QStringList desktopLanguages(const QStringList& uiLanguages, const std::function
     return uiLanguages;
 }
 
-void installDesktopLanguage(QObject* owner)
+QString installDesktopLanguage(QObject* owner)
 {
     const QStringList wanted =
         desktopLanguages(QLocale::system().uiLanguages(), [](const char* name) { return qEnvironmentVariable(name); });
     const QString language = chooseLanguage(wanted, shippedLanguages());
-    if (!language.isEmpty() && !installTranslations(language, owner))
+    if (language.isEmpty())
+        return {};
+    if (!installTranslations(language, owner)) {
         qWarning("Tallybird: the translation \"%s\" could not be loaded; the texts stay English",
                  qUtf8Printable(language));
+        return {};
+    }
+    return language;
 }
 
 bool installTranslations(const QString& language, QObject* owner)

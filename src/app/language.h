@@ -27,7 +27,9 @@ class QObject;
 
 // Installs the translation of the desktop's language, if one is shipped, for as long
 // as `owner` lives (see installTranslations). Says on standard error when it cannot.
-void installDesktopLanguage(QObject* owner);
+// Returns the language the screens now speak ("fr", "pt_BR"); empty for English,
+// which is also what they speak when the translation could not be loaded.
+QString installDesktopLanguage(QObject* owner);
 
 // Installs the program's translation for `language`, and Qt's own for its dialog
 // buttons where the system has them; the translations stay in force as long as

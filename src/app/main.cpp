@@ -33,16 +33,17 @@ int main(int argc, char* argv[])
     setWindowIconAfterFirstPaint();
     registerFontSubstitutes();
     // Everything a person reads follows the desktop's language; the numbers stay English.
-    installDesktopLanguage(&app);
+    const QString screensLanguage = installDesktopLanguage(&app);
 
     const QDir userFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     Module1 module{findProgramFolders(QDir(QCoreApplication::applicationDirPath()), userFolder)};
     QtPlatform platform;
     QtPrompts prompts;
-    Program program(module, prompts, [&](MainWindow& window) {
+    const auto registration = [&](MainWindow& window) {
         prompts.setParent(&window);
         registerScreens(window, module, platform, prompts);
-    });
+    };
+    Program program(module, prompts, registration, screensLanguage);
     if (const auto status = program.start())
         return *status;
     return QApplication::exec();

@@ -13,8 +13,11 @@
 #include <QCoreApplication>
 #include <QScreen>
 
-Program::Program(Module1& module, Prompts& prompts, ScreenRegistration registerScreens)
-    : m_module(module), m_prompts(prompts), m_registerScreens(std::move(registerScreens))
+Program::Program(Module1& module, Prompts& prompts, ScreenRegistration registerScreens, QString screensLanguage)
+    : m_module(module),
+      m_prompts(prompts),
+      m_registerScreens(std::move(registerScreens)),
+      m_screensLanguage(std::move(screensLanguage))
 {
 }
 
@@ -41,7 +44,7 @@ std::optional<int> Program::start()
         return std::nullopt;
     }
 
-    const Expected<QString> license = readLicenseText(folders.installFolder);
+    const Expected<QString> license = readLicenseText(folders.installFolder, m_screensLanguage);
     if (!license) {
         m_prompts.message(startupFailureMessage(license.error(), folders), kAppTitle);
         return 1;

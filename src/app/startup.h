@@ -23,7 +23,9 @@ class Program final : public QObject {
 public:
     using ScreenRegistration = std::function<void(MainWindow&)>;
 
-    Program(Module1& module, Prompts& prompts, ScreenRegistration registerScreens);
+    // `screensLanguage` is the language the screens speak ("fr"; empty for English):
+    // the agreement screen shows the licence in it where one is installed.
+    Program(Module1& module, Prompts& prompts, ScreenRegistration registerScreens, QString screensLanguage = {});
     ~Program() override;
 
     // Runs the start-up up to the point where the program waits for the user.
@@ -40,6 +42,7 @@ private:
     Module1& m_module;
     Prompts& m_prompts;
     ScreenRegistration m_registerScreens;
+    QString m_screensLanguage;
     QPointer<AgreeScreen> m_agree;
     std::unique_ptr<MainWindow> m_main;
 };

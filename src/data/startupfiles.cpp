@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 QString startupFailureMessage(const FileError& error, const ProgramFolders& folders)
 {
@@ -28,17 +30,14 @@ Expected<QString> readAgreementFlag(const QDir& folder)
     return readFirstEntry(folder, kAgreementFile);
 }
 
-Expected<QString> readLicenseText(const QDir& folder)
+namespace {
+// Each line followed by CR LF: a final line break ends the last line, it does not start another.
+QString licenseLines(const QString& whole)
 {
-    Expected<QByteArray> read = readWholeFile(folder, kLicenseFile);
-    if (!read)
-        return read.error();
     QString text;
-    const QString whole = QString::fromUtf8(*read);
     if (whole.isEmpty())
         return text;
     QStringList lines = whole.split(QLatin1Char('\n'));
-    // A final line break ends the last line; it does not start another.
     if (lines.last().isEmpty())
         lines.removeLast();
     for (QString line : lines) {
@@ -47,6 +46,33 @@ Expected<QString> readLicenseText(const QDir& folder)
         text += line + QStringLiteral("\r\n");
     }
     return text;
+}
+}  // namespace
+
+QString translatedLicenseFile(const QString& language)
+{
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z]+(_[A-Za-z]+)?$"));
+    if (!code.match(language).hasMatch())
+        return {};
+    return QStringLiteral("license.%1.txt").arg(language);
+}
+
+Expected<QString> readLicenseText(const QDir& folder, const QString& language)
+{
+    const Expected<QByteArray> english = readWholeFile(folder, kLicenseFile);
+    if (!english)
+        return english.error();
+    const QString translatedFile = translatedLicenseFile(language);
+    if (!translatedFile.isEmpty()) {
+        const Expected<QByteArray> translated = readWholeFile(folder, translatedFile);
+        if (translated && !translated->isEmpty()) {
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString text = utf8.decode(*translated);
+            if (!utf8.hasError())
+                return licenseLines(text);
+        }
+    }
+    return licenseLines(QString::fromUtf8(*english));
 }
 
 std::optional<FileError> writeAcceptance(const QDir& folder)

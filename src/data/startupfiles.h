@@ -20,8 +20,15 @@ inline const QString kLicenseFile = QStringLiteral("license.txt");
 
 // The agreement flag: the first field of the agreement file.
 [[nodiscard]] Expected<QString> readAgreementFlag(const QDir& folder);
-// The licence, each line followed by CR LF.
-[[nodiscard]] Expected<QString> readLicenseText(const QDir& folder);
+// The licence, each line followed by CR LF. With a screens' language ("fr", "pt_BR"),
+// its translation, license.<language>.txt beside the English one, takes the English
+// one's place where it reads as UTF-8 text that is not empty; a missing or damaged
+// translation leaves the English licence. The English one is read in every language,
+// and its failure is the result.
+[[nodiscard]] Expected<QString> readLicenseText(const QDir& folder, const QString& language = {});
+// The name of the licence translated into `language`; empty for English or for a code
+// that names no translation file (anything but letters and an underscore).
+[[nodiscard]] QString translatedLicenseFile(const QString& language);
 // Records the acceptance as the single line "yes".
 [[nodiscard]] std::optional<FileError> writeAcceptance(const QDir& folder);
 // The main window's load: title aside, the tables, the drill's start values and the

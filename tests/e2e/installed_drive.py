@@ -154,7 +154,8 @@ class InstalledProgramTest(unittest.TestCase):
         self.assertEqual(accepted, b"yes\r\n", "the first user's acceptance is not there")
 
         program = self.start(second)
-        program.find("text", "License agreement text")
+        licence = program.read(program.find("text", "License agreement text"))
+        self.assertTrue(licence.startswith("TALLYBIRD SOFTWARE LICENSE AGREEMENT"), licence[:80])
         self.assertEqual(program.showing("menu item"), [], "the main window opened without acceptance")
         self.assertEqual(read(second.data("agree.dat")), b"no\r\n")
         program.press(program.find("push button", "Cancel"))
@@ -166,7 +167,10 @@ class InstalledProgramTest(unittest.TestCase):
         # The installed program speaks the desktop's language, from the agreement on; the numbers stay English.
         second = Home(os.environ["TALLYBIRD_SECOND_HOME"])
         program = self.start(second, {"LANGUAGE": "fr"})
-        program.find("text", "Texte du contrat de licence")
+        # The licence too, and it names the French captions the reader is to choose.
+        licence = program.read(program.find("text", "Texte du contrat de licence"))
+        self.assertTrue(licence.startswith("CONTRAT DE LICENCE DU LOGICIEL TALLYBIRD"), licence[:80])
+        self.assertIn("J'accepte les termes de la licence.", licence)
         program.press(program.find("radio button", "J'accepte les termes de la licence."))
         program.press(program.find("push button", "Suivant >"))
         program.press(program.find("menu item", "Test des noms"))

@@ -1,4 +1,5 @@
 #include "app/agreescreen.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/screencatalog.h"
 #include "app/startup.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -58,6 +60,11 @@ private slots:
     void agreementFlag_data();
     void agreementFlag();
     void licenseTextIsShownLineByLine();
+    void licenseFollowsTheDesktopsLanguage_data();
+    void licenseFollowsTheDesktopsLanguage();
+    void damagedTranslatedLicenseFallsBackToEnglish_data();
+    void damagedTranslatedLicenseFallsBackToEnglish();
+    void missingEnglishLicenseStopsTheStartInEveryLanguage();
     void tabMovesFocusAlongTheAgreement();
     void agreementIsHeardAndReadWithTheKeyboard();
     void nextWithoutAcceptanceEndsAndKeepsFlag_data();
@@ -132,6 +139,138 @@ void TestStartup::licenseTextIsShownLineByLine()
     raw = readLicenseText(QDir(folder.dir.path()));
     QVERIFY(raw);
     QCOMPARE(*raw, QString());  // an empty licence is an empty box, not an error
+}
+
+namespace {
+QString shownLicense(const Program& program)
+{
+    const auto* text = program.agreeScreen()->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    return text ? text->toPlainText() : QStringLiteral("<no licence box>");
+}
+
+// A licence file as the agreement screen shows it: its lines, each ended; the box's
+// plain text gives a no-break space (French quotes) as a plain one.
+QString asShown(const QByteArray& file)
+{
+    QString text = QString::fromUtf8(file);
+    text.remove(QLatin1Char('\r'));
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
+}
+}  // namespace
+
+void TestStartup::licenseFollowsTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QStringList>("desktop");  // the desktop's UI languages, best first
+    QTest::addColumn<QString>("licenseFile");
+    QTest::newRow("English") << QStringList{"en-US", "en"} << "license.txt";
+    QTest::newRow("French") << QStringList{"fr-FR", "fr"} << "license.fr.txt";
+    QTest::newRow("Swiss German") << QStringList{"de-CH", "de"} << "license.de.txt";
+    QTest::newRow("Spanish") << QStringList{"es-ES", "es"} << "license.es.txt";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "license.pt_BR.txt";
+    QTest::newRow("Italian") << QStringList{"it-IT", "it"} << "license.it.txt";
+    QTest::newRow("Dutch") << QStringList{"nl-NL", "nl"} << "license.nl.txt";
+    QTest::newRow("Polish") << QStringList{"pl-PL", "pl"} << "license.pl.txt";
+    QTest::newRow("unshipped Swedish") << QStringList{"sv-SE", "sv"} << "license.txt";
+}
+
+// The licences the installation ships, under the desktop's language: the screens' language
+// picks the licence, and a translated licence names the screen's own captions.
+void TestStartup::licenseFollowsTheDesktopsLanguage()
+{
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, licenseFile);
+    const QString language = chooseLanguage(
+        desktopLanguages(desktop, [](const char*) { return QStringLiteral("xx_XX.UTF-8"); }), shippedLanguages());
+    QObject translations;
+    if (!language.isEmpty())
+        QVERIFY(installTranslations(language, &translations));
+
+    Folder folder;
+    const QDir assets(QStringLiteral(TALLYBIRD_ASSETS_DIR));
+    for (const QString& name : assets.entryList({QStringLiteral("license*.txt")}, QDir::Files)) {
+        QFile::remove(folder.path(name));
+        QVERIFY(QFile::copy(assets.filePath(name), folder.path(name)));
+    }
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {}, language);
+    QCOMPARE(program.start(), std::nullopt);
+    QVERIFY(prompts.shown.isEmpty());
+    const QString shown = shownLicense(program);
+    QCOMPARE(shown, asShown(readFile(assets.filePath(licenseFile))));
+    if (language.isEmpty())
+        return;
+    // The licence tells the reader which options and buttons to choose, by the captions
+    // the screen above it shows.
+    const QString words = shown.simplified();
+    QVERIFY(program.agreeScreen()->findChild<QAbstractButton*>(QStringLiteral("Command2"))->text() !=
+            QLatin1String("Cancel"));
+    for (const char* control : {"Option1", "Command1", "Command2"}) {
+        const auto* button = program.agreeScreen()->findChild<QAbstractButton*>(QLatin1String(control));
+        QVERIFY(button);
+        QVERIFY2(words.contains(button->text().simplified()),
+                 qUtf8Printable(QStringLiteral("%1 does not name \"%2\"").arg(licenseFile, button->text())));
+    }
+}
+
+void TestStartup::damagedTranslatedLicenseFallsBackToEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");  // "<folder>": a folder in the file's place; "": no file
+    QTest::newRow("missing") << "fr"
+                             << "license.fr.txt" << QByteArray();
+    QTest::newRow("empty") << "fr"
+                           << "license.fr.txt" << QByteArray("<empty>");
+    QTest::newRow("not UTF-8") << "fr"
+                               << "license.fr.txt" << QByteArray("Contrat de licence \xe9t\xe9\n");
+    QTest::newRow("a folder") << "fr"
+                              << "license.fr.txt" << QByteArray("<folder>");
+    QTest::newRow("another language's only") << "pl"
+                                             << "license.fr.txt" << QByteArray("Contrat\n");
+    // Were the code taken as it is, "license.../fr.txt" would be this file.
+    QTest::newRow("a code with a folder part") << "../fr"
+                                               << "license.../fr.txt" << QByteArray("Contrat\n");
+}
+
+void TestStartup::damagedTranslatedLicenseFallsBackToEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    Folder folder;
+    if (content == "<folder>") {
+        QVERIFY(QDir(folder.dir.path()).mkdir(file));
+    } else if (!content.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(folder.path(file)).path()));
+        writeFile(folder.path(file), content == "<empty>" ? QByteArray() : content);
+    }
+    Module1 module{QDir(folder.dir.path())};
+    FakePrompts prompts;
+    Program program(module, prompts, {}, language);
+    QCOMPARE(program.start(), std::nullopt);
+    QVERIFY(prompts.shown.isEmpty());
+    QCOMPARE(shownLicense(program), QStringLiteral("First line\nSecond line\n"));
+}
+
+// The English licence is the installation's: without it the start fails as it always
+// did, whichever translation lies beside it.
+void TestStartup::missingEnglishLicenseStopsTheStartInEveryLanguage()
+{
+    for (const QString& language : {QString(), QStringLiteral("fr")}) {
+        Folder folder;
+        writeFile(folder.path("license.fr.txt"), "Contrat\n");
+        QVERIFY(QFile::remove(folder.path("license.txt")));
+        Module1 module{QDir(folder.dir.path())};
+        FakePrompts prompts;
+        Program program(module, prompts, {}, language);
+        QCOMPARE(program.start(), std::optional<int>(1));
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY2(prompts.messages().first().contains(QStringLiteral("\"license.txt\"")),
+                 qPrintable(prompts.messages().first()));
+        QVERIFY(!program.agreeScreen());
+    }
 }
 
 void TestStartup::tabMovesFocusAlongTheAgreement()

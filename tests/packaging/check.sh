@@ -42,7 +42,7 @@ install)
   share="$tree/share/tallybird"
   [[ -x "$tree/bin/tallybird" ]] || fail "no executable bin/tallybird"
   [[ -x "$share/tallybird-play" ]] || fail "no executable player script share/tallybird/tallybird-play"
-  for name in license.txt numbers.dat gsmile.bmp bsmile.bmp black.bmp blue.bmp brown.bmp green.bmp orange.bmp \
+  for name in license.txt license.{de,es,fr,it,nl,pl,pt_BR}.txt numbers.dat gsmile.bmp bsmile.bmp black.bmp blue.bmp brown.bmp green.bmp orange.bmp \
     white.bmp yellow.bmp red.bmp soundok.wav $(seq -f '%g.wav' 0 100); do
     [[ -s "$share/$name" ]] || fail "share/tallybird/$name is missing or empty"
   done
