@@ -8,8 +8,12 @@ display) on the number label of the real program, which starts its player. Both 
 the same sink, so the rig's own delay is in both. The first run of each is a warm-up:
 the first play after the server starts is always slow.
 
+With a language code (fr, de, ...), the players also play that language's file
+CODE/7.wav beside the English one, so the two floors show whether the other language's
+voice starts as soon; the click plays the numbers language the learner has chosen.
+
 Usage (inside a D-Bus session, on an X display, with Qt's accessibility bridge on; see
-clicktosound.sh): clicktosound.py PROGRAM-FOLDER [RUNS]
+clicktosound.sh): clicktosound.py PROGRAM-FOLDER [RUNS [CODE]]
 """
 
 import array
@@ -178,6 +182,9 @@ def main():
         raise SystemExit(__doc__)
     tallybird_e2e.PROGRAM_DIR = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    code = sys.argv[3] if len(sys.argv) > 3 else None
+    if code and not os.path.isfile(os.path.join(sys.argv[1], code, f"{NUMBER}.wav")):
+        raise SystemExit(f"no {code}/{NUMBER}.wav in {sys.argv[1]}: build the voices of that language first")
     server = SoundServer()
     monitor = Monitor(server)
     folder = tallybird_e2e.ProgramFolder()
@@ -193,10 +200,15 @@ def main():
         sound = folder.file(f"{NUMBER}.wav")
         player_environment = {**os.environ, **server.client_environment()}
         floor, script, click = [], [], []
+        players = [(floor, ["paplay", sound]), (script, [folder.file("tallybird-play"), sound])]
+        other_floor, other_script = [], []
+        if code:
+            other = os.path.join(sys.argv[1], code, f"{NUMBER}.wav")
+            players += [(other_floor, ["paplay", other]), (other_script, [folder.file("tallybird-play"), other])]
         monitor.wait_quiet()
         for _ in range(runs + 1):
             # The floor, then the program's player script alone: what the script adds to it.
-            for series, command in ((floor, ["paplay", sound]), (script, [folder.file("tallybird-play"), sound])):
+            for series, command in players:
                 start = time.monotonic()
                 player = subprocess.Popen(command, env=player_environment)
                 series.append(monitor.first_audible_after(start))
@@ -209,6 +221,10 @@ def main():
               f"PULSE_LATENCY_MSEC={server.client_environment()['PULSE_LATENCY_MSEC']}:")
         floor_median = report("paplay started directly (the floor)", floor)
         report("the player script started directly", script)
+        if code:
+            other_median = report(f"paplay, {code}/{NUMBER}.wav", other_floor)
+            report(f"the player script, {code}/{NUMBER}.wav", other_script)
+            print(f"  ratio {code} / English, paplay: {other_median / floor_median:.2f}")
         click_median = report("click on the number label", click)
         print(f"  ratio click / floor: {click_median / floor_median:.2f}")
     finally:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clicktosound.py in a D-Bus session of its own, on a virtual X display, with
 # Qt's accessibility bridge on, as the end-to-end tests run.
-# usage: clicktosound.sh PROGRAM-FOLDER [RUNS]
+# usage: clicktosound.sh PROGRAM-FOLDER [RUNS [CODE]]   (CODE: also play CODE/7.wav, e.g. fr)
 set -euo pipefail
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export PYTHONDONTWRITEBYTECODE=1

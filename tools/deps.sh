@@ -13,9 +13,15 @@ run_packages=(
   # dialog buttons.
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2
+  # ICU's rules spell the numbers in the other languages when the program is built.
+  libicu-dev
   # The build's speech engine and the tool that trims its files; the build falls
   # back to espeak-ng only where flite cannot be installed.
   flite sox
+  # The voices of the numbers in French, German, Spanish and Italian (SVOX Pico,
+  # Apache-2.0; in Debian's non-free component, added below); espeak-ng speaks the
+  # numbers in Brazilian Portuguese, Dutch and Polish.
+  libttspico-utils espeak-ng
   # The players the program's own player script tries.
   pulseaudio-utils alsa-utils
 )
@@ -25,8 +31,10 @@ test_packages=(
   # click-to-sound benchmark plays through, and the other two speech engines the
   # voice benchmark compares.
   pocketsphinx pocketsphinx-en-us
+  # The acoustic comparison of each language's voice reading digits and words.
+  python3-numpy python3-scipy
   pulseaudio
-  espeak-ng festival festvox-us-slt-hts
+  festival festvox-us-slt-hts
   # Real windows on a virtual display, driven through the accessibility tree.
   xvfb xauth xdotool imagemagick x11-utils
   dbus dbus-x11 at-spi2-core python3-pyatspi
@@ -69,5 +77,18 @@ if [[ $(id -u) -ne 0 ]]; then
   sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
+# SVOX Pico is in Debian's non-free component (its voice data ships without source),
+# which a fresh machine may not use: add it in a sources file of its own, never by
+# editing the machine's own sources, and say so.
+nonfree_sources=/etc/apt/sources.list.d/tallybird-non-free.sources
+if [[ " ${missing[*]} " == *" libttspico-utils "* && ! -e $nonfree_sources ]] &&
+  ! apt-cache policy libttspico-utils 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  echo "Adding Debian's non-free component ($nonfree_sources) for the SVOX Pico voices of the numbers"
+  printf '%s\n' "# Added by Tallybird's tools/deps.sh: SVOX Pico (libttspico-utils) for the voices of the numbers." \
+    "Types: deb" "URIs: http://deb.debian.org/debian" "Suites: $codename $codename-updates" \
+    "Components: non-free" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+    $sudo tee "$nonfree_sources" >/dev/null
+fi
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -27,6 +27,10 @@
         <source>Tallybird is offered as it is, without warranty of any kind.</source>
         <translation>Tallybird wird so angeboten, wie es ist, ohne jede Gewähr.</translation>
     </message>
+    <message>
+        <source>Voices of other languages: %1</source>
+        <translation>Stimmen der anderen Sprachen: %1</translation>
+    </message>
 </context>
 <context>
     <name>AgreeScreen</name>

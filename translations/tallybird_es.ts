@@ -27,6 +27,10 @@
         <source>Tallybird is offered as it is, without warranty of any kind.</source>
         <translation>Tallybird se ofrece tal cual, sin ninguna garantía.</translation>
     </message>
+    <message>
+        <source>Voices of other languages: %1</source>
+        <translation>Voces de otros idiomas: %1</translation>
+    </message>
 </context>
 <context>
     <name>AgreeScreen</name>

@@ -27,6 +27,10 @@
         <source>Tallybird is offered as it is, without warranty of any kind.</source>
         <translation>Tallybird est fourni tel quel, sans aucune garantie.</translation>
     </message>
+    <message>
+        <source>Voices of other languages: %1</source>
+        <translation>Voix des autres langues : %1</translation>
+    </message>
 </context>
 <context>
     <name>AgreeScreen</name>

@@ -27,6 +27,10 @@
         <source>Tallybird is offered as it is, without warranty of any kind.</source>
         <translation>Tallybird è offerto così com&apos;è, senza alcuna garanzia.</translation>
     </message>
+    <message>
+        <source>Voices of other languages: %1</source>
+        <translation>Voci delle altre lingue: %1</translation>
+    </message>
 </context>
 <context>
     <name>AgreeScreen</name>

@@ -27,6 +27,10 @@
         <source>Tallybird is offered as it is, without warranty of any kind.</source>
         <translation>Tallybird wordt aangeboden zoals het is, zonder enige garantie.</translation>
     </message>
+    <message>
+        <source>Voices of other languages: %1</source>
+        <translation>Stemmen van andere talen: %1</translation>
+    </message>
 </context>
 <context>
     <name>AgreeScreen</name>

@@ -27,6 +27,10 @@
         <source>Tallybird is offered as it is, without warranty of any kind.</source>
         <translation>Tallybird jest udostępniany w takiej postaci, w jakiej jest, bez żadnej gwarancji.</translation>
     </message>
+    <message>
+        <source>Voices of other languages: %1</source>
+        <translation>Głosy innych języków: %1</translation>
+    </message>
 </context>
 <context>
     <name>AgreeScreen</name>

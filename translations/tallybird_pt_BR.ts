@@ -27,6 +27,10 @@
         <source>Tallybird is offered as it is, without warranty of any kind.</source>
         <translation>O Tallybird é oferecido como está, sem nenhuma garantia.</translation>
     </message>
+    <message>
+        <source>Voices of other languages: %1</source>
+        <translation>Vozes de outros idiomas: %1</translation>
+    </message>
 </context>
 <context>
     <name>AgreeScreen</name>

@@ -82,7 +82,8 @@ AboutScreen::AboutScreen(ScreenHost& host, Platform& platform, Prompts& prompts,
     description->setText(QStringList{tr(kMakerCredit), QString(), QStringLiteral("QUILLMOOR"),
                                      QString::fromLatin1(kMakerStreet), QString::fromLatin1(kMakerTown)}
                              .join(QStringLiteral("\r\n")));
-    disclaimer->setText(tr(kMakerDisclaimer));
+    disclaimer->setText(tr(kMakerDisclaimer) + QStringLiteral("\r\n") +
+                        tr(kVoiceCredit).arg(QString::fromLatin1(kVoiceEngines)));
     showAsLink(*link, QString::fromLatin1(kMakerSite));
     for (QLabel* text : {title, version, description, disclaimer})
         fitWrappedText(text, text->font());

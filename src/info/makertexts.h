@@ -14,6 +14,10 @@ inline constexpr char kMakerTelephone[] = "555-0147";
 inline constexpr char kMakerCredit[] = QT_TRANSLATE_NOOP("AboutScreen", "Made by Quillmoor");
 inline constexpr char kMakerDisclaimer[] =
     QT_TRANSLATE_NOOP("AboutScreen", "Tallybird is offered as it is, without warranty of any kind.");
+// The speech engines of the other languages' voices of the numbers and their licences,
+// as debian/copyright states them; they follow the build's voice table (assets/CMakeLists.txt).
+inline constexpr char kVoiceCredit[] = QT_TRANSLATE_NOOP("AboutScreen", "Voices of other languages: %1");
+inline constexpr char kVoiceEngines[] = "SVOX Pico (Apache-2.0), eSpeak NG (GPL-3.0-or-later)";
 // The page of the maker's other programs (general help) and the maker's site (About).
 inline constexpr char kMakerSoftwarePage[] = "https://tallybird.example.org/software";
 inline constexpr char kMakerSite[] = "https://tallybird.example.org/";

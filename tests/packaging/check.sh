@@ -46,6 +46,12 @@ install)
     white.bmp yellow.bmp red.bmp soundok.wav $(seq -f '%g.wav' 0 100); do
     [[ -s "$share/$name" ]] || fail "share/tallybird/$name is missing or empty"
   done
+  # The voices of the numbers in the other languages, one folder per language code.
+  for code in fr de es pt_BR it nl pl; do
+    for n in $(seq 0 100); do
+      [[ -s "$share/$code/$n.wav" ]] || fail "share/tallybird/$code/$n.wav is missing or empty"
+    done
+  done
   # The installation's own first files, whatever a learner did in the build's program folder.
   [[ "$(cat "$share/agree.dat")" == $'no\r' ]] || fail "share/tallybird/agree.dat does not hold \"no\""
   # The XP choice, which plays through the installation's player script wherever it lies.
@@ -65,7 +71,7 @@ install)
   # A taskbar matches a window to the entry, and so to its icon, by the window's class.
   [[ "$(sed -n 's/^StartupWMClass=//p' "$entry")" == tallybird ]] ||
     fail "the desktop entry does not name the window class tallybird"
-  echo "installed into $tree: executable, installation files, 101 voices, pictures, player script, icons"
+  echo "installed into $tree: executable, installation files, 101 voices in each of 8 languages, pictures, player script, icons"
   ;;
 desktop)
   require desktop-file-validate

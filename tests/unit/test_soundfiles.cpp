@@ -1,5 +1,6 @@
 // What the build puts in the program folder for sound: the spoken numbers and the
 // player script that finds a working player at run time.
+#include "drill/numberslanguage.h"
 #include "support/skiporfail.h"
 #include "support/testfiles.h"
 
@@ -9,8 +10,11 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 const QDir kProgramDir(QStringLiteral(TALLYBIRD_PROGRAM_DIR));
@@ -49,7 +53,41 @@ struct Wave {
         }
         return {first, last};
     }
+    // The speech level in dBFS as the build levels it (assets/voice.sh): the mean power
+    // of the 20 ms frames within 30 dB of the loudest, so pauses between words do not count.
+    [[nodiscard]] double speechLevel() const
+    {
+        const qsizetype frame = sampleRate / 50;
+        std::vector<double> power;
+        for (qsizetype from = 0; from + frame <= frames(); from += frame) {
+            double sum = 0;
+            for (qsizetype f = from; f < from + frame; ++f) {
+                const double v = qFromLittleEndian<qint16>(samples.constData() + f * channels * 2) / 32768.0;
+                sum += v * v;
+            }
+            power.push_back(sum / double(frame));
+        }
+        if (power.empty())
+            return -120;
+        const double loudest = *std::max_element(power.begin(), power.end());
+        double sum = 0;
+        int count = 0;
+        for (double p : power) {
+            if (p >= loudest / 1000) {
+                sum += p;
+                ++count;
+            }
+        }
+        return 10 * std::log10(std::max(sum / count, 1e-12));
+    }
 };
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 // Reads a PCM WAV file by its RIFF chunks; nothing when it is not one.
 std::optional<Wave> readWave(const QString& path)
@@ -88,6 +126,9 @@ class TestSoundFiles : public QObject {
     Q_OBJECT
 private slots:
     void spokenNumbers();
+    void spokenNumbersInEachLanguage_data();
+    void spokenNumbersInEachLanguage();
+    void engineWarningFailsTheVoice();
     void playerScriptTriesPlayersInTurn_data();
     void playerScriptTriesPlayersInTurn();
 };
@@ -124,6 +165,94 @@ void TestSoundFiles::spokenNumbers()
     // Each file speaks its own number: longer names take longer to say.
     QVERIFY(seconds.value(QStringLiteral("100.wav")) > seconds.value(QStringLiteral("1.wav")));
     QVERIFY(seconds.value(QStringLiteral("77.wav")) > seconds.value(QStringLiteral("7.wav")));
+}
+
+void TestSoundFiles::spokenNumbersInEachLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (NumbersLanguage language : kNumbersLanguages) {
+        if (language != NumbersLanguage::English)
+            QTest::newRow(qPrintable(languageCode(language))) << languageCode(language);
+    }
+}
+
+// Each language's voice as a child hears it after a click: all 101 numbers there,
+// spoken, starting at once, in the English voice's format and about as loud, so a
+// change of language needs no change of the volume.
+void TestSoundFiles::spokenNumbersInEachLanguage()
+{
+    QFETCH(QString, code);
+    std::vector<double> englishLevels;
+    const std::optional<Wave> english = readWave(kProgramDir.filePath(QStringLiteral("0.wav")));
+#ifdef TALLYBIRD_VOICES_MADE
+    QVERIFY2(english, "0.wav is not a readable PCM WAV file");
+#else
+    if (!english)
+        SKIP_OR_FAIL_UNDER_CI("no English spoken numbers were made, so there is no level to compare with");
+#endif
+    for (int n = 0; n <= 100; ++n) {
+        const std::optional<Wave> wave = readWave(kProgramDir.filePath(QStringLiteral("%1.wav").arg(n)));
+        QVERIFY(wave);
+        englishLevels.push_back(wave->speechLevel());
+    }
+    const QDir folder(kProgramDir.filePath(code));
+    std::vector<double> levels;
+    double latestOnset = 0;
+    for (int n = 0; n <= 100; ++n) {
+        const QString name = code + QStringLiteral("/%1.wav").arg(n);
+        const std::optional<Wave> wave = readWave(folder.filePath(QStringLiteral("%1.wav").arg(n)));
+        QVERIFY2(wave, qPrintable(name + QStringLiteral(" is missing or not a readable PCM WAV file")));
+        QCOMPARE(wave->channels, english->channels);
+        QCOMPARE(wave->sampleRate, english->sampleRate);
+        QVERIFY2(wave->seconds() > 0.2 && wave->seconds() < 5.0, qPrintable(name));
+        QVERIFY2(wave->peak(0, wave->frames()) > 1000, qPrintable(name + QStringLiteral(": nothing spoken")));
+        const double onset = wave->milliseconds(wave->audible().first);
+        QVERIFY2(onset <= 30, qPrintable(name + QStringLiteral(": speech starts %1 ms in").arg(onset)));
+        latestOnset = std::max(latestOnset, onset);
+        levels.push_back(wave->speechLevel());
+    }
+    const double level = median(levels);
+    const double englishLevel = median(englishLevels);
+    qInfo(
+        "%s: speech starts at most %.1f ms in; speech level median %.1f dBFS (files %.1f to %.1f), "
+        "English %.1f dBFS",
+        qPrintable(code), latestOnset, level, *std::min_element(levels.begin(), levels.end()),
+        *std::max_element(levels.begin(), levels.end()), englishLevel);
+    QVERIFY2(std::abs(level - englishLevel) <= 3.0,
+             qPrintable(QStringLiteral("%1 is %2 dB away from the English voice's level")
+                            .arg(code)
+                            .arg(level - englishLevel, 0, 'f', 1)));
+}
+
+// A warning of the engine (a phoneme it does not know, a missing sound) fails the
+// voice file, and no file is left for a rebuild to keep.
+void TestSoundFiles::engineWarningFailsTheVoice()
+{
+    QTemporaryDir dir;
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    // An engine that speaks (a real second of tone, made by sox) yet warns.
+    QVERIFY(writeExecutable(bin + QStringLiteral("/espeak-ng"),
+                            "#!/bin/sh\n"
+                            "while [ $# -gt 0 ]; do [ \"$1\" = -w ] && out=$2; shift; done\n"
+                            "sox -n -r 22050 -b 16 -c 1 \"$out\" synth 1 sine 440\n"
+                            "echo 'unknown diphone: a-x' >&2\n"));
+    QVERIFY(writeFileBytes(dir.filePath(QStringLiteral("7.txt")), "7\n"));
+    const QString out = dir.filePath(QStringLiteral("voices/7.wav"));
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    script.setProcessEnvironment(environment);
+    script.start(QStringLiteral("sh"),
+                 {QStringLiteral(TALLYBIRD_VOICE_SCRIPT), QStringLiteral("espeak-ng"), out,
+                  dir.filePath(QStringLiteral("7.txt")), QStringLiteral("fr-fr"), QStringLiteral("-14")});
+    QVERIFY(script.waitForFinished(30000));
+    const QString errors = QString::fromUtf8(script.readAllStandardError());
+    if (errors.contains(QLatin1String("sox: not found")))
+        SKIP_OR_FAIL_UNDER_CI("sox is not installed");
+    QCOMPARE(script.exitCode(), 1);
+    QVERIFY2(errors.contains(QLatin1String("unknown diphone")), qPrintable(errors));
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 void TestSoundFiles::playerScriptTriesPlayersInTurn_data()
