@@ -140,7 +140,6 @@ void DrillScreen::buildControls()
     m_feedback = drillLabel(this, "Label9", QString(), 13.5);
     // Placed under the answer box in placeControls(); filled for a language with accents.
     m_letters = named(new QWidget(this), "fraLetters");
-    m_letters->setAccessibleName(tr("Letters with accents"));
     auto* letterRow = new QHBoxLayout(m_letters);
     letterRow->setContentsMargins(0, 0, 0, 0);
     letterRow->setSpacing(1);
@@ -488,6 +487,8 @@ void DrillScreen::setNumbersLanguage(NumbersLanguage language)
         before = key;
     }
     setTabOrder(before, m_check);
+    // Named only while it holds letters: in English the screen is as it always was.
+    m_letters->setAccessibleName(row->count() > 0 ? tr("Letters with accents") : QString());
     showLetterRow();
 
     // What shows of the current number follows the language; what was judged stays judged.
