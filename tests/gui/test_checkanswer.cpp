@@ -288,6 +288,12 @@ void CheckAnswerTest::frenchRoundOnTestName()
     QTest::mouseClick(letter, Qt::LeftButton);
     QCOMPARE(typed->text(), QStringLiteral("z\u00e9"));
     QVERIFY(typed->hasFocus());
+    // From the keyboard: Tab reaches the first letter, Space types it into the box.
+    QTest::keyClick(typed, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), letter);
+    QTest::keyClick(letter, Qt::Key_Space);
+    QCOMPARE(typed->text(), QStringLiteral("z\u00e9\u00e9"));
+    QVERIFY(typed->hasFocus());
     typed->clear();
     answer(test, QStringLiteral("zero"));
     QCOMPARE(labelText(test, "Label9"), QStringLiteral("Sorry, Wrong Answer: only the accents differ"));
