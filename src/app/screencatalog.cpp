@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "data/module1.h"
+#include "data/spellednames.h"
 #include "info/aboutscreen.h"
 #include "info/helppages.h"
 #include "info/helpscreen.h"
@@ -49,6 +50,10 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
     // living as long as the window that holds them.
     auto* pictures = new PictureStore(module.folders.installFolder, &window);
     auto* journal = new ProgressJournal(module.folders.dataFolder, ProgressJournal::kBusyTimeoutMs, &window);
+    // English names are the name file's, as the learner's screens have always shown them.
+    const NamesOf namesOf = [&names = module.names](NumbersLanguage language) {
+        return language == NumbersLanguage::English ? NumberNames(names) : spelledNames(language);
+    };
     const DrillServices services{.drill = module.drill,
                                  .names = module.names,
                                  .colors = module.colors,
@@ -58,19 +63,26 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
                                  .prompts = prompts,
                                  .host = window,
                                  .pictures = *pictures,
-                                 .journal = journal};
+                                 .journal = journal,
+                                 .namesOf = namesOf};
     const DrillScreen::HearHandler hear = [&sound = module.sound, folder = module.folders.installFolder, &platform,
-                                           &prompts](const QString& numberLabelText) {
-        playNumberLabel(numberLabelText, sound, folder, platform, prompts);
+                                           &prompts](const QString& numberLabelText, NumbersLanguage language) {
+        playNumberLabel(numberLabelText, language, sound, folder, platform, prompts);
     };
     for (const DrillScreenSpec& spec : drillScreenSpecs()) {
-        window.registerScreen(QLatin1String(spec.name), [&spec, services, hear] {
-            return ChildScreen{new DrillScreen(spec, services, hear), ChildScreen::Frame::NoControls, false, {}};
+        window.registerScreen(QLatin1String(spec.name), [&spec, services, hear, journal] {
+            auto* screen = new DrillScreen(spec, services, hear);
+            // The learner's choice on the Progress screen reaches every open drill screen at once.
+            screen->setNumbersLanguage(journal->numbersLanguage());
+            QObject::connect(journal, &ProgressJournal::changed, screen,
+                             [screen, journal] { screen->setNumbersLanguage(journal->numbersLanguage()); });
+            return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}};
         });
     }
-    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &module, &prompts, journal, hear] {
-        auto* screen = new ProgressScreen(*journal, module.names, prompts, window,
-                                          [hear](int number) { hear(numberText(number)); });
+    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &prompts, journal, hear, namesOf] {
+        auto* screen =
+            new ProgressScreen(*journal, namesOf, prompts, window,
+                               [hear](int number, NumbersLanguage language) { hear(numberText(number), language); });
         return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}, true};
     });
 
