@@ -35,6 +35,11 @@ as_owner() {
   fi
 }
 
+# Only the folder's socket; every connection logged, so that a test can tell that none came.
+server_options() {
+  echo "-c listen_addresses='' -c unix_socket_directories='$1' -p $port -c fsync=off -c log_connections=on"
+}
+
 check_folder() {
   [[ -n "${1:-}" && -f "$1/pg_service.conf" && -d "$1/data" ]] || die "not a cluster folder: ${1:-}"
 }
@@ -60,7 +65,7 @@ start)
   as_owner "$bin/initdb" -D "$folder/data" -U admin -A trust --no-sync -E UTF8 --locale=C.UTF-8 >"$folder/initdb.log" 2>&1 ||
     die "initdb failed: $(tail -3 "$folder/initdb.log")"
   as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$folder' -p $port -c fsync=off" start >/dev/null ||
+    -o "$(server_options "$folder")" start >/dev/null ||
     die "the server did not start: $(tail -3 "$folder/server.log")"
   run_psql "$folder" admin -d postgres -c "CREATE DATABASE tallybird" >/dev/null
   run_psql "$folder" admin -f "$sql" >/dev/null
@@ -86,7 +91,7 @@ stop)
 resume)
   check_folder "${2:-}"
   as_owner "$bin/pg_ctl" -D "$2/data" -l "$2/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$2' -p $port -c fsync=off" start >/dev/null
+    -o "$(server_options "$2")" start >/dev/null
   ;;
 remove)
   check_folder "${2:-}"
