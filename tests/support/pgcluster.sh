@@ -16,6 +16,8 @@
 #
 # Every role logs in without a password on the cluster's own socket ("trust"): the
 # tests play each person by the role name they connect as.
+# PGCLUSTER_FSYNC=on makes every commit durable, as on a real server (off by default:
+# the tests need no durability, and run faster without it).
 # Exit status 3: PostgreSQL 15 is not installed here.
 set -euo pipefail
 
@@ -37,7 +39,7 @@ as_owner() {
 
 # Only the folder's socket; every connection logged, so that a test can tell that none came.
 server_options() {
-  echo "-c listen_addresses='' -c unix_socket_directories='$1' -p $port -c fsync=off -c log_connections=on"
+  echo "-c listen_addresses='' -c unix_socket_directories='$1' -p $port -c fsync=${PGCLUSTER_FSYNC:-off} -c log_connections=on"
 }
 
 check_folder() {
