@@ -30,6 +30,8 @@ ClassroomLink::ClassroomLink(AnswerOutbox& outbox, Timing timing, QObject* paren
     connect(&m_pause, &QTimer::timeout, this, &ClassroomLink::next);
     m_thread->start();
     recount();
+    // What an earlier run left unsent goes now, once the program is under way.
+    QMetaObject::invokeMethod(this, &ClassroomLink::wake, Qt::QueuedConnection);
 }
 
 ClassroomLink::~ClassroomLink()

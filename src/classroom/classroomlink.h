@@ -16,7 +16,8 @@
 // from `firstRetryMs` to `longestRetryMs`; a new answer does not shorten the pause.
 //
 // problem() says in one line how many answers wait and why, while the server fails;
-// standard error hears each such reason once.
+// standard error hears each such reason once. What waits from an earlier run is sent
+// as soon as the event loop runs.
 class ClassroomLink final : public QObject {
     Q_OBJECT
 public:

@@ -42,8 +42,7 @@ QString classroomReason(const QSqlError& error)
         return tr("the server does not answer");
     if (says("could not translate host name"))
         return tr("the server's name is unknown");
-    if (says("Connection refused") || says("No such file or directory") || says("starting up") ||
-        says("shutting down"))
+    if (says("Connection refused") || says("No such file or directory") || says("starting up") || says("shutting down"))
         return tr("connection refused");
     if (says("server closed the connection") || says("terminating connection") || says("no connection to the server") ||
         says("connection to server was lost"))
@@ -79,10 +78,10 @@ void ClassroomWorker::disconnect()
 
 void ClassroomWorker::fail(const QSqlError& error)
 {
-    const QString reason = classroomReason(error);
-    // A broken connection may look like any error: the next call starts afresh.
-    disconnect();
-    emit failed(reason);
+    // A broken connection may look like any error: the next call starts afresh. The
+    // connection is dropped there, once no statement on it is left.
+    m_connected = false;
+    emit failed(classroomReason(error));
 }
 
 bool ClassroomWorker::ensureConnected()
@@ -114,7 +113,6 @@ bool ClassroomWorker::ensureConnected()
         return false;
     }
     if (query.value(0).toInt() != kServerSchemaVersion) {
-        disconnect();
         emit failed(tr("the server holds another version of the classroom's tables"));
         return false;
     }
@@ -133,8 +131,9 @@ void ClassroomWorker::send(const QList<OutgoingAnswer>& answers)
     }
     QSqlQuery query(db);
     // The learner is not sent: the server takes the role that logged in.
-    if (!query.prepare(QStringLiteral("INSERT INTO tallybird.answers(id, at_utc, screen, language, number, typed, "
-                                      "\"right\") VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"))) {
+    if (!query.prepare(
+            QStringLiteral("INSERT INTO tallybird.answers(id, at_utc, screen, language, number, typed, "
+                           "\"right\") VALUES (CAST(? AS uuid), ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"))) {
         const QSqlError error = query.lastError();
         db.rollback();
         fail(error);

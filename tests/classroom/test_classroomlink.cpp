@@ -20,7 +20,7 @@ private:
         return out ? *out : QStringLiteral("psql failed: ") + m_cluster.error();
     }
     [[nodiscard]] std::unique_ptr<ClassroomLink> linkAs(const QString& role, FakeOutbox& outbox,
-                                                         ClassroomTimeouts timeouts = {})
+                                                        ClassroomTimeouts timeouts = {})
     {
         qputenv("PGUSER", role.toUtf8());
         auto link = std::make_unique<ClassroomLink>(outbox, ClassroomLink::Timing{100, 400, timeouts});
@@ -63,7 +63,8 @@ private slots:
             if (i == 60) {
                 QTRY_COMPARE(link->reason(), QStringLiteral("connection refused"));
                 QVERIFY(link->waiting() > 0);
-                QVERIFY(link->problem().contains(QStringLiteral("answers wait for the school's server: connection refused")));
+                QVERIFY(link->problem().contains(
+                    QStringLiteral("answers wait for the school's server: connection refused")));
                 QVERIFY2(m_cluster.resume(), qPrintable(m_cluster.error()));
             }
             QCoreApplication::processEvents();
@@ -106,17 +107,18 @@ private slots:
         const QString slow = QStringLiteral(
             "CREATE FUNCTION tallybird.dawdle() RETURNS trigger LANGUAGE plpgsql AS "
             "$$ BEGIN PERFORM pg_sleep(3); RETURN NEW; END $$; "
-            "CREATE TRIGGER dawdle BEFORE INSERT ON tallybird.answers FOR EACH ROW EXECUTE FUNCTION tallybird.dawdle()");
+            "CREATE TRIGGER dawdle BEFORE INSERT ON tallybird.answers FOR EACH ROW EXECUTE FUNCTION "
+            "tallybird.dawdle()");
         const QString fast = QStringLiteral("DROP FUNCTION tallybird.dawdle() CASCADE");
-        const QString version = QStringLiteral("CREATE OR REPLACE FUNCTION tallybird.schema_version() RETURNS "
-                                               "integer LANGUAGE sql IMMUTABLE AS 'SELECT %1'");
+        const QString version = QStringLiteral(
+            "CREATE OR REPLACE FUNCTION tallybird.schema_version() RETURNS "
+            "integer LANGUAGE sql IMMUTABLE AS 'SELECT %1'");
         QTest::newRow("a role the server does not know")
             << "nobody_known" << QString() << QString() << 5000 << "the login was refused";
         QTest::newRow("a role in no classroom group")
             << "outsider" << QString() << QString() << 5000 << "the server does not let this learner send answers";
-        QTest::newRow("a newer layout of the tables")
-            << "ana" << version.arg(2) << version.arg(1) << 5000
-            << "the server holds another version of the classroom's tables";
+        QTest::newRow("a newer layout of the tables") << "ana" << version.arg(2) << version.arg(1) << 5000
+                                                      << "the server holds another version of the classroom's tables";
         QTest::newRow("no classroom tables at all")
             << "ana" << QStringLiteral("ALTER SCHEMA tallybird RENAME TO elsewhere")
             << QStringLiteral("ALTER SCHEMA elsewhere RENAME TO tallybird") << 5000
@@ -170,8 +172,8 @@ private slots:
         outbox.add(1);
         auto link = linkAs(QStringLiteral("ana"), outbox);
         link->wake();
-        const QString sleeping = QStringLiteral(
-            "SELECT count(*) FROM pg_stat_activity WHERE usename = 'ana' AND wait_event = 'PgSleep'");
+        const QString sleeping =
+            QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = 'ana' AND wait_event = 'PgSleep'");
         QTRY_COMPARE(onServer(sleeping), QStringLiteral("1"));
         for (int i = 2; i <= 5; ++i) {
             outbox.add(i);
