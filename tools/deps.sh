@@ -15,6 +15,8 @@ run_packages=(
   # dialog buttons.
   qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2
+  # ICU's rules spell the numbers in the other languages when the program is built.
+  libicu-dev
   # The build's speech engine and the tool that trims its files; the build falls
   # back to espeak-ng only where flite cannot be installed.
   flite sox

@@ -1,6 +1,7 @@
 #include "app/progressexport.h"
 
 #include "data/programfolders.h"
+#include "data/spellednames.h"
 #include "data/tables.h"
 #include "progress/progressjournal.h"
 
@@ -18,12 +19,15 @@ int exportProgress(const QString& file)
     // The names the learner's screens show; the built-in ones when the name file cannot be read.
     const Expected<NameTable> names = readNameTable(folders.dataFolder);
     const NameTable table = names ? *names : builtinNameTable();
+    const NamesOf namesOf = [&table](NumbersLanguage language) {
+        return language == NumbersLanguage::English ? NumberNames(table) : spelledNames(language);
+    };
     ProgressJournal journal{folders.dataFolder};
     journal.setEchoToStandardError(false);  // the one line below says it
 
     std::optional<QString> problem;
     if (file == QLatin1String("-")) {
-        if (const std::optional<QByteArray> text = journal.csv(table)) {
+        if (const std::optional<QByteArray> text = journal.csv(namesOf)) {
             QFile out;
             if (!out.open(stdout, QIODevice::WriteOnly) || out.write(*text) != text->size() || !out.flush())
                 problem = QCoreApplication::translate("ProgressExport",
@@ -33,7 +37,7 @@ int exportProgress(const QString& file)
             problem = journal.problem();
         }
     } else {
-        problem = journal.exportCsv(QFileInfo(file).absoluteFilePath(), table);
+        problem = journal.exportCsv(QFileInfo(file).absoluteFilePath(), namesOf);
     }
     if (problem) {
         std::fprintf(stderr, "tallybird: %s\n", qUtf8Printable(*problem));

@@ -2,6 +2,7 @@
 
 #include "drill/drillmethod.h"
 #include "drill/drillstate.h"
+#include "drill/numberslanguage.h"
 
 #include <QString>
 
@@ -30,6 +31,7 @@ struct JudgedAnswer {
     int number = 0;  // the number asked, 0..100
     QString typed;
     bool right = false;
+    NumbersLanguage language = NumbersLanguage::English;  // the language the name was asked in
 };
 
 // Where a drill session hands each judged answer on, and where Mixed practice learns
@@ -39,7 +41,8 @@ class AnswerJournal {
 public:
     virtual ~AnswerJournal() = default;
     virtual void keep(const JudgedAnswer& answer) = 0;
-    // The state of every number for the skill when Mixed is to bring missed numbers
-    // back; nothing when Mixed picks as it always has.
-    [[nodiscard]] virtual std::optional<NumberStates> practiceStates(Skill skill) = 0;
+    // The state of every number for the skill in the numbers' language when Mixed is to
+    // bring missed numbers back; nothing when Mixed picks as it always has. A learner who
+    // knows a number's English name has not yet learnt its French one.
+    [[nodiscard]] virtual std::optional<NumberStates> practiceStates(Skill skill, NumbersLanguage language) = 0;
 };

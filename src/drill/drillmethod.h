@@ -1,13 +1,17 @@
 #pragma once
 
 #include "drill/drillstate.h"
+#include "drill/numberslanguage.h"
 
 #include <QString>
 
+#include <functional>
 #include <span>
 
 // The names of 0..100, as the name table holds them.
 using NumberNames = std::span<const QString, kHighestNumber + 1>;
+// The names of 0..100 in each numbers language; the tables outlive every caller.
+using NamesOf = std::function<NumberNames(NumbersLanguage)>;
 
 // The fixed behaviour of a drill screen; nothing the learner does changes it.
 enum class DrillMethod { Learning, LearningNames, LearningNumbers, TestingNames, TestingNumbers };

@@ -1,5 +1,6 @@
 #include "drill/drillsession.h"
 
+#include "drill/namejudging.h"
 #include "drill/randomsource.h"
 #include "drill/weightedpick.h"
 
@@ -35,7 +36,7 @@ Question DrillSession::nextNumber(DrillOrder order, int screenBound)
     } else {
         const std::optional<Skill> skill = skillOf(m_rules.method);
         const std::optional<NumberStates> states =
-            m_journal && skill ? m_journal->practiceStates(*skill) : std::nullopt;
+            m_journal && skill ? m_journal->practiceStates(*skill, m_language) : std::nullopt;
         if (states)
             pickWeightedNumber(m_state, m_random, *states);
         else
@@ -53,7 +54,7 @@ Verdict DrillSession::checkAnswer(const QString& typed)
         n = m_askedNumber;
     Verdict verdict;
     verdict.expected = expectedAnswer(m_rules.method, n, m_names);
-    verdict.right = verdict.expected == typed;
+    verdict.right = judge(verdict.expected, typed, &verdict.accentsOnly);
     if (verdict.right)
         ++m_state.numRight;
     else
@@ -65,8 +66,8 @@ Verdict DrillSession::checkAnswer(const QString& typed)
     // screen has moved on to since.
     if (m_journal && skillOf(m_rules.method)) {
         const bool rightForShown =
-            n == m_askedNumber ? verdict.right : expectedAnswer(m_rules.method, m_askedNumber, m_names) == typed;
-        m_journal->keep({m_rules.method, m_askedNumber, typed, rightForShown});
+            n == m_askedNumber ? verdict.right : judge(expectedAnswer(m_rules.method, m_askedNumber, m_names), typed);
+        m_journal->keep({m_rules.method, m_askedNumber, typed, rightForShown, m_language});
     }
     return verdict;
 }
@@ -86,6 +87,36 @@ StartedOver DrillSession::startOver()
     }
     m_state.currentNumber = -1;
     return result;
+}
+
+bool DrillSession::judge(const QString& expected, const QString& typed, bool* accentsOnly) const
+{
+    if (skillOf(m_rules.method) != Skill::Name)
+        return expected == typed;
+    const NameMatch match = judgeName(m_language, expected, typed);
+    if (accentsOnly)
+        *accentsOnly = match == NameMatch::AccentsOnly;
+    return match == NameMatch::Right;
+}
+
+void DrillSession::setNumbers(NumbersLanguage language, NumberNames names)
+{
+    m_language = language;
+    m_names = names;
+}
+
+NumberLabels DrillSession::labelsOf(int number) const
+{
+    if (number < 0 || number > kHighestNumber)
+        return {};
+    return {numberText(number), m_names[static_cast<std::size_t>(number)]};
+}
+
+QString DrillSession::expectedFor(int number) const
+{
+    if (number < 0 || number > kHighestNumber)
+        return {};
+    return expectedAnswer(m_rules.method, number, m_names);
 }
 
 Score DrillSession::score() const

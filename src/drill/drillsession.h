@@ -49,7 +49,8 @@ struct Question {
 
 struct Verdict {
     bool right = false;
-    QString expected;  // the correct answer, shown beside the learner's
+    bool accentsOnly = false;  // wrong, but only in its accents
+    QString expected;          // the correct answer, shown beside the learner's
     Score score;
 };
 
@@ -75,13 +76,23 @@ public:
     // In order, the step follows the bound selected on the screen; a mixed pick the shared
     // one, weighted by the journal's states when it asks for that.
     [[nodiscard]] Question nextNumber(DrillOrder order, int screenBound);
-    // Right only when the typed text is the expected answer exactly. Judges the number
+    // A name in English is right only when the typed text is the expected answer exactly;
+    // in another numbers language as judgeName() compares them; digits exactly. Judges the number
     // this session asked last when another screen's Start Over left none to judge. The
     // journal keeps the answer under the number this screen shows, judged against it.
     [[nodiscard]] Verdict checkAnswer(const QString& typed);
     // The counts start again, and the next step in order gives 0.
     [[nodiscard]] StartedOver startOver();
     [[nodiscard]] Score score() const;
+
+    // The language of the names from now on, and its names; English and the names given
+    // at construction until told otherwise. The score and the shown number stay.
+    void setNumbers(NumbersLanguage language, NumberNames names);
+    [[nodiscard]] NumbersLanguage numbersLanguage() const { return m_language; }
+    // The number this screen shows, and its labels and expected answer in today's language.
+    [[nodiscard]] int shownNumber() const { return m_askedNumber; }
+    [[nodiscard]] NumberLabels labelsOf(int number) const;
+    [[nodiscard]] QString expectedFor(int number) const;
 
 private:
     DrillRules m_rules;
@@ -90,5 +101,8 @@ private:
     NumberNames m_names;
     std::span<const QString> m_colors;
     AnswerJournal* m_journal;
+    NumbersLanguage m_language = NumbersLanguage::English;
     int m_askedNumber = 0;
+
+    [[nodiscard]] bool judge(const QString& expected, const QString& typed, bool* accentsOnly = nullptr) const;
 };

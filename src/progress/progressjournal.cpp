@@ -20,7 +20,9 @@
 #include <limits>
 
 namespace {
-constexpr int kSchemaVersion = 1;
+// 1: every answer English; 2: each answer and tally row carries its numbers language.
+constexpr int kFirstLayout = 1;
+constexpr int kSchemaVersion = 2;
 // SQLite's primary result codes, as the driver gives them in nativeErrorCode().
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
@@ -30,23 +32,53 @@ constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteNotADatabase = 26;
 
 // The answers are facts, never rewritten. The tally beside them is what they add up
-// to for each number and skill, kept by the same statement that adds an answer, so
-// that the picture of 0..100 is read from 202 rows however long the journal grows.
-const char* const kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, at_utc TEXT NOT NULL, screen TEXT NOT NULL, "
-    "number INTEGER NOT NULL, typed TEXT NOT NULL, \"right\" INTEGER NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS tally(skill TEXT NOT NULL, number INTEGER NOT NULL, asked INTEGER NOT NULL, "
-    "\"right\" INTEGER NOT NULL, right_in_row INTEGER NOT NULL, last_utc TEXT NOT NULL, PRIMARY KEY(skill, number))",
+// to for each numbers language, number and skill, kept by the same statement that adds
+// an answer, so that the picture of 0..100 is read from 202 rows however long the
+// journal grows.
+const char* const kTallyColumns =
+    "(language TEXT NOT NULL, skill TEXT NOT NULL, number INTEGER NOT NULL, asked INTEGER NOT NULL, "
+    "\"right\" INTEGER NOT NULL, right_in_row INTEGER NOT NULL, last_utc TEXT NOT NULL, "
+    "PRIMARY KEY(language, skill, number))";
+const char* const kTallyTrigger =
     "CREATE TRIGGER IF NOT EXISTS tally_answer AFTER INSERT ON answers BEGIN "
-    "INSERT INTO tally(skill, number, asked, \"right\", right_in_row, last_utc) VALUES("
+    "INSERT INTO tally(language, skill, number, asked, \"right\", right_in_row, last_utc) VALUES(NEW.language, "
     "CASE WHEN NEW.screen IN ('learn-name', 'test-name') THEN 'name' ELSE 'number' END, "
     "NEW.number, 1, NEW.\"right\", NEW.\"right\", NEW.at_utc) "
-    "ON CONFLICT(skill, number) DO UPDATE SET asked = asked + 1, \"right\" = \"right\" + excluded.\"right\", "
+    "ON CONFLICT(language, skill, number) DO UPDATE SET asked = asked + 1, "
+    "\"right\" = \"right\" + excluded.\"right\", "
     "right_in_row = CASE WHEN excluded.\"right\" = 1 THEN right_in_row + 1 ELSE 0 END, "
-    "last_utc = excluded.last_utc; END",
-};
+    "last_utc = excluded.last_utc; END";
+
+QStringList schema()
+{
+    return {
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, at_utc TEXT NOT NULL, "
+            "screen TEXT NOT NULL, number INTEGER NOT NULL, typed TEXT NOT NULL, \"right\" INTEGER NOT NULL, "
+            "language TEXT NOT NULL DEFAULT 'en')"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS tally") + QLatin1String(kTallyColumns),
+        QLatin1String(kTallyTrigger),
+    };
+}
+
+// From the first layout: the earlier answers and their tally become English ones. The
+// tally's key gains the language, which SQLite cannot change in place, so it is copied.
+QStringList fromFirstLayout()
+{
+    return {
+        QStringLiteral("ALTER TABLE answers ADD COLUMN language TEXT NOT NULL DEFAULT 'en'"),
+        QStringLiteral("DROP TRIGGER IF EXISTS tally_answer"),
+        QStringLiteral("ALTER TABLE tally RENAME TO tally_first_layout"),
+        QStringLiteral("CREATE TABLE tally") + QLatin1String(kTallyColumns),
+        QStringLiteral("INSERT INTO tally(language, skill, number, asked, \"right\", right_in_row, last_utc) "
+                       "SELECT 'en', skill, number, asked, \"right\", right_in_row, last_utc FROM tally_first_layout"),
+        QStringLiteral("DROP TABLE tally_first_layout"),
+        QLatin1String(kTallyTrigger),
+    };
+}
 const QString kBringsMissedBackKey = QStringLiteral("mixed_brings_back_missed");
+const QString kNumbersLanguageKey = QStringLiteral("numbers_language");
 
 // The screen an answer was given on, as the journal writes it.
 QString screenWord(DrillMethod method)
@@ -146,6 +178,7 @@ void ProgressJournal::close()
 {
     m_open = false;
     m_writable = false;
+    m_layout = 0;
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -306,6 +339,7 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need, bool immutable)
                    .arg(kProgressFile, QDir::toNativeSeparators(m_folder.absolutePath())));
         return Opened::Failed;
     }
+    m_layout = version;
     if (version == 0 && need == Need::Read)
         return Opened::Empty;  // made but never written: nothing recorded yet
     // A damaged page would otherwise fail every answer from now on, unseen by the learner.
@@ -333,8 +367,8 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need, bool immutable)
     }
     if (version == 0) {
         bool made = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        for (const char* statement : kSchema)
-            made = made && query.exec(QString::fromLatin1(statement));
+        for (const QString& statement : schema())
+            made = made && query.exec(statement);
         made = made && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) &&
                query.exec(QStringLiteral("COMMIT"));
         if (!made) {
@@ -343,8 +377,32 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need, bool immutable)
             reportFailure(writeFailure(error));
             return Opened::Failed;
         }
+    } else if (version == kFirstLayout && !migrate(query)) {
+        return Opened::Failed;
     }
+    m_layout = kSchemaVersion;
     return Opened::Open;
+}
+
+bool ProgressJournal::migrate(QSqlQuery& query)
+{
+    // Another running copy may have brought it up to date since the version was read.
+    bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE")) && query.exec(QStringLiteral("PRAGMA user_version")) &&
+                query.next();
+    if (done && query.value(0).toInt() == kFirstLayout) {
+        query.finish();
+        for (const QString& statement : fromFirstLayout())
+            done = done && query.exec(statement);
+        done = done && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
+    }
+    query.finish();
+    done = done && query.exec(QStringLiteral("COMMIT"));
+    if (!done) {
+        const QSqlError error = query.lastError();
+        query.exec(QStringLiteral("ROLLBACK"));
+        reportFailure(writeFailure(error));
+    }
+    return done;
 }
 
 ProgressJournal::Opened ProgressJournal::replaceDamaged()
@@ -355,7 +413,7 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
         return Opened::Failed;
     // What can still be read of the old answers, oldest first, up to the first damaged page.
     struct OldAnswer {
-        QVariant at, screen, number, typed, right;
+        QVariant at, screen, number, typed, right, language;
     };
     QList<OldAnswer> answers;
     QList<std::pair<QVariant, QVariant>> settings;
@@ -368,11 +426,14 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
             if (old.open()) {
                 QSqlQuery query(old);
                 query.setForwardOnly(true);
-                if (query.exec(
-                        QStringLiteral("SELECT at_utc, screen, number, typed, \"right\" FROM answers ORDER BY id"))) {
+                // A journal of the first layout has no language: its answers were English.
+                if (query.exec(QStringLiteral(
+                        "SELECT at_utc, screen, number, typed, \"right\", language FROM answers ORDER BY id")) ||
+                    query.exec(QStringLiteral(
+                        "SELECT at_utc, screen, number, typed, \"right\", 'en' FROM answers ORDER BY id"))) {
                     while (query.next())
-                        answers.append(
-                            {query.value(0), query.value(1), query.value(2), query.value(3), query.value(4)});
+                        answers.append({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4),
+                                        query.value(5)});
                 }
                 if (query.exec(QStringLiteral("SELECT key, value FROM settings"))) {
                     while (query.next())
@@ -390,8 +451,8 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
         bool carried = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
         if (carried)
-            query.prepare(
-                QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, \"right\") VALUES(?, ?, ?, ?, ?)"));
+            query.prepare(QStringLiteral(
+                "INSERT INTO answers(at_utc, screen, number, typed, \"right\", language) VALUES(?, ?, ?, ?, ?, ?)"));
         for (const OldAnswer& answer : std::as_const(answers)) {
             if (!carried)
                 break;
@@ -400,6 +461,7 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
             query.addBindValue(answer.number);
             query.addBindValue(answer.typed);
             query.addBindValue(answer.right);
+            query.addBindValue(answer.language);
             carried = query.exec();
         }
         if (carried)
@@ -471,13 +533,14 @@ void ProgressJournal::keep(const JudgedAnswer& answer)
         if (ensureOpen(Need::Write) != Opened::Open)
             return;
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
-        query.prepare(
-            QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, \"right\") VALUES(?, ?, ?, ?, ?)"));
+        query.prepare(QStringLiteral(
+            "INSERT INTO answers(at_utc, screen, number, typed, \"right\", language) VALUES(?, ?, ?, ?, ?, ?)"));
         query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
         query.addBindValue(screenWord(answer.method));
         query.addBindValue(answer.number);
         query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);  // a null text binds NULL
         query.addBindValue(answer.right ? 1 : 0);
+        query.addBindValue(languageCode(answer.language));
         if (query.exec()) {
             clearFailure();
             announceChange();
@@ -494,7 +557,7 @@ void ProgressJournal::keep(const JudgedAnswer& answer)
     }
 }
 
-std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill)
+std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill, NumbersLanguage language)
 {
     SkillRecord record{};
     const Opened opened = ensureOpen(Need::Read);
@@ -502,8 +565,24 @@ std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill)
         return opened == Opened::Failed ? std::nullopt : std::optional<SkillRecord>(record);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT number, asked, \"right\", right_in_row, last_utc FROM tally WHERE skill = ?"));
-    query.addBindValue(skillWord(skill));
+    // A journal opened only to read is read in the layout it has; another running copy
+    // may have brought it up to date since.
+    if (m_layout < kSchemaVersion && query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+        m_layout = query.value(0).toInt();
+    query.finish();
+    if (m_layout == kFirstLayout) {
+        if (language != NumbersLanguage::English)
+            return record;
+        query.prepare(
+            QStringLiteral("SELECT number, asked, \"right\", right_in_row, last_utc FROM tally WHERE skill = ?"));
+        query.addBindValue(skillWord(skill));
+    } else {
+        query.prepare(
+            QStringLiteral("SELECT number, asked, \"right\", right_in_row, last_utc FROM tally "
+                           "WHERE language = ? AND skill = ?"));
+        query.addBindValue(languageCode(language));
+        query.addBindValue(skillWord(skill));
+    }
     if (!query.exec()) {
         reportFailure(reasonOf(query.lastError()), Need::Read);
         return std::nullopt;
@@ -522,40 +601,64 @@ std::optional<SkillRecord> ProgressJournal::readRecord(Skill skill)
     return record;
 }
 
-std::optional<SkillRecord> ProgressJournal::record(Skill skill)
+std::optional<SkillRecord> ProgressJournal::record(Skill skill, NumbersLanguage language)
 {
     // Read afresh each time: another running copy may have kept answers since.
-    return readRecord(skill);
+    return readRecord(skill, language);
 }
 
-std::optional<NumberStates> ProgressJournal::practiceStates(Skill skill)
+std::optional<NumberStates> ProgressJournal::practiceStates(Skill skill, NumbersLanguage language)
 {
     if (!bringsMissedBack())
         return std::nullopt;
-    const std::optional<SkillRecord> known = record(skill);
+    const std::optional<SkillRecord> known = record(skill, language);
     if (!known)
         return std::nullopt;
     return statesOf(*known);
 }
 
-bool ProgressJournal::bringsMissedBack()
+std::optional<QString> ProgressJournal::setting(const QString& key)
 {
     if (ensureOpen(Need::Read) != Opened::Open)
-        return false;
+        return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
-    query.addBindValue(kBringsMissedBackKey);
-    return query.exec() && query.next() && query.value(0).toString() == QLatin1String("on");
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return query.value(0).toString();
+}
+
+bool ProgressJournal::bringsMissedBack()
+{
+    return setting(kBringsMissedBackKey) == QLatin1String("on");
 }
 
 bool ProgressJournal::setBringsMissedBack(bool on)
+{
+    return setSetting(kBringsMissedBackKey, on ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+NumbersLanguage ProgressJournal::numbersLanguage()
+{
+    // A code this copy does not know, as a newer one or a hand-edited file may hold, is English.
+    const std::optional<QString> code = setting(kNumbersLanguageKey);
+    return code ? languageFromCode(*code).value_or(NumbersLanguage::English) : NumbersLanguage::English;
+}
+
+bool ProgressJournal::setNumbersLanguage(NumbersLanguage language)
+{
+    return setSetting(kNumbersLanguageKey, languageCode(language));
+}
+
+bool ProgressJournal::setSetting(const QString& key, const QString& value)
 {
     if (ensureOpen(Need::Write) != Opened::Open)
         return false;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"));
-    query.addBindValue(kBringsMissedBackKey);
-    query.addBindValue(on ? QStringLiteral("on") : QStringLiteral("off"));
+    query.addBindValue(key);
+    query.addBindValue(value);
     if (!query.exec()) {
         reportFailure(writeFailure(query.lastError()));
         return false;
@@ -590,32 +693,45 @@ bool ProgressJournal::forget()
     return true;
 }
 
-std::optional<QByteArray> ProgressJournal::csv(NumberNames names)
+std::optional<QByteArray> ProgressJournal::csv(const NamesOf& names)
 {
-    const std::optional<SkillRecord> byName = record(Skill::Name);
-    const std::optional<SkillRecord> byNumber = record(Skill::Number);
-    if (!byName || !byNumber)
-        return std::nullopt;
+    const NumbersLanguage chosen = numbersLanguage();
     QByteArray text = kProgressCsvHeader.toUtf8() + '\n';
-    for (int n = 0; n <= kHighestNumber; ++n) {
-        for (Skill skill : {Skill::Name, Skill::Number}) {
-            const NumberRecord& entry = (skill == Skill::Name ? *byName : *byNumber)[static_cast<std::size_t>(n)];
-            const QString last = entry.lastAnswer.isValid() ? entry.lastAnswer.toString(Qt::ISODate) : QString();
-            const QStringList fields = {QString::number(n),
-                                        csvField(names[static_cast<std::size_t>(n)]),
-                                        skillWord(skill),
-                                        QString::number(entry.asked),
-                                        QString::number(entry.right),
-                                        QString::number(entry.wrong()),
-                                        last,
-                                        stateWord(numberState(entry))};
-            text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+    for (NumbersLanguage language : kNumbersLanguages) {
+        const std::optional<SkillRecord> byName = record(Skill::Name, language);
+        const std::optional<SkillRecord> byNumber = record(Skill::Number, language);
+        if (!byName || !byNumber)
+            return std::nullopt;
+        const bool everyRow = language == chosen;
+        const auto answered = [](const NumberRecord& entry) { return entry.asked > 0; };
+        if (!everyRow && std::none_of(byName->begin(), byName->end(), answered) &&
+            std::none_of(byNumber->begin(), byNumber->end(), answered))
+            continue;
+        const NumberNames spelled = names(language);
+        const QString code = languageCode(language);
+        for (int n = 0; n <= kHighestNumber; ++n) {
+            for (Skill skill : {Skill::Name, Skill::Number}) {
+                const NumberRecord& entry = (skill == Skill::Name ? *byName : *byNumber)[static_cast<std::size_t>(n)];
+                if (!everyRow && !answered(entry))
+                    continue;
+                const QString last = entry.lastAnswer.isValid() ? entry.lastAnswer.toString(Qt::ISODate) : QString();
+                const QStringList fields = {QString::number(n),
+                                            csvField(spelled[static_cast<std::size_t>(n)]),
+                                            skillWord(skill),
+                                            QString::number(entry.asked),
+                                            QString::number(entry.right),
+                                            QString::number(entry.wrong()),
+                                            last,
+                                            stateWord(numberState(entry)),
+                                            code};
+                text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+            }
         }
     }
     return text;
 }
 
-std::optional<QString> ProgressJournal::exportCsv(const QString& path, NumberNames names)
+std::optional<QString> ProgressJournal::exportCsv(const QString& path, const NamesOf& names)
 {
     const std::optional<QByteArray> text = csv(names);
     if (!text)

@@ -16,7 +16,9 @@ inline const QString kProgressFile = QStringLiteral("progress.db");
 
 // Every judged answer of one user, kept in an SQLite file in the folder of the data
 // files, and what it tells: the record of each number for each skill, the teacher's
-// file, and whether Mixed brings missed numbers back. The file is made at the first
+// file, and whether Mixed brings missed numbers back, each per numbers language. An
+// earlier journal, whose answers were all in English, is brought up to date in place the
+// first time it is written to, and read as it is until then. The file is made at the first
 // answer kept (or setting changed), readable and writable by its owner alone.
 //
 // A journal that cannot be opened, read or written never stops the caller: each
@@ -29,6 +31,7 @@ inline const QString kProgressFile = QStringLiteral("progress.db");
 // changed() comes from the event loop once the operation that caused it is over, never
 // from inside one, so that a slot may read the journal again.
 class QSqlError;
+class QSqlQuery;
 
 class ProgressJournal final : public QObject, public AnswerJournal {
     Q_OBJECT
@@ -42,23 +45,30 @@ public:
     ProgressJournal& operator=(const ProgressJournal&) = delete;
 
     void keep(const JudgedAnswer& answer) override;
-    [[nodiscard]] std::optional<NumberStates> practiceStates(Skill skill) override;
+    [[nodiscard]] std::optional<NumberStates> practiceStates(Skill skill, NumbersLanguage language) override;
 
-    // Every number's record; all "not asked yet" before the first answer. Nothing when
-    // the journal exists and cannot be read (problem() says why).
-    [[nodiscard]] std::optional<SkillRecord> record(Skill skill);
+    // Every number's record in one numbers language; all "not asked yet" before the first
+    // answer. Nothing when the journal exists and cannot be read (problem() says why).
+    [[nodiscard]] std::optional<SkillRecord> record(Skill skill, NumbersLanguage language = NumbersLanguage::English);
 
     [[nodiscard]] bool bringsMissedBack();
     // False when the setting could not be kept (problem() says why).
     [[nodiscard]] bool setBringsMissedBack(bool on);
 
-    // The teacher's file: a header and one row per number and skill. Nothing when the
-    // journal cannot be read (problem() says why).
-    [[nodiscard]] std::optional<QByteArray> csv(NumberNames names);
+    // The language the learner learns the numbers in; English until chosen otherwise.
+    [[nodiscard]] NumbersLanguage numbersLanguage();
+    // False when the choice could not be kept (problem() says why).
+    [[nodiscard]] bool setNumbersLanguage(NumbersLanguage language);
+
+    // The teacher's file: a header, the 202 rows (number, skill) of the chosen numbers
+    // language, and a row for each other language, number and skill that has an answer.
+    // Each row's name is in its own language. Nothing when the journal cannot be read
+    // (problem() says why).
+    [[nodiscard]] std::optional<QByteArray> csv(const NamesOf& names);
     // Writes the teacher's file to `path`, replacing it whole or not at all; a link
     // there is refused, a new file is readable by its owner alone, an existing one keeps
     // its rights. Returns one sentence saying what failed (reading or writing), or nothing.
-    [[nodiscard]] std::optional<QString> exportCsv(const QString& path, NumberNames names);
+    [[nodiscard]] std::optional<QString> exportCsv(const QString& path, const NamesOf& names);
 
     // Empties the journal of answers and erases them from the file's bytes. False when
     // it could not (problem() says why).
@@ -91,6 +101,8 @@ private:
     // tables are made when missing.
     [[nodiscard]] Opened ensureOpen(Need need);
     [[nodiscard]] Opened openFile(Need need, bool immutable = false);
+    // Brings a journal of the first layout, whose answers were all English, to today's.
+    [[nodiscard]] bool migrate(QSqlQuery& query);
     [[nodiscard]] std::optional<QString> moveAside(const QString& kind);
     // Moves a damaged journal aside and starts a new one with what can still be read of it.
     [[nodiscard]] Opened replaceDamaged();
@@ -103,13 +115,16 @@ private:
     void reportFailure(const QString& reason, Need failed = Need::Write);
     void clearFailure();
     void announceChange();
-    [[nodiscard]] std::optional<SkillRecord> readRecord(Skill skill);
+    [[nodiscard]] std::optional<SkillRecord> readRecord(Skill skill, NumbersLanguage language);
+    [[nodiscard]] std::optional<QString> setting(const QString& key);
+    [[nodiscard]] bool setSetting(const QString& key, const QString& value);
 
     QDir m_folder;
     int m_busyTimeoutMs;
     QString m_connection;
     bool m_open = false;
     bool m_writable = false;
+    int m_layout = 0;  // the open file's user_version: 1 for a journal not yet brought up to date
     QString m_problem;
     bool m_problemSticky = false;
     bool m_echo = true;
@@ -118,4 +133,6 @@ private:
 };
 
 // The teacher's file's first line.
-inline const QString kProgressCsvHeader = QStringLiteral("number,name,skill,asked,right,wrong,last_answer,state");
+// Columns are only ever added at the end, so that a spreadsheet reading by column keeps working.
+inline const QString kProgressCsvHeader =
+    QStringLiteral("number,name,skill,asked,right,wrong,last_answer,state,language");

@@ -384,7 +384,7 @@ void ProgressScreen::saveForTheTeacher()
         m_prompts.saveFileName(tr("Save for the teacher"), QDir::home().filePath(suggested), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> error = m_journal.exportCsv(path, m_names)) {
+    if (const std::optional<QString> error = m_journal.exportCsv(path, [this](NumbersLanguage) { return m_names; })) {
         m_saved->hide();
         m_prompts.message(*error, kAppTitle);
         return;

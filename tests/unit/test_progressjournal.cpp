@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -26,6 +27,59 @@ namespace {
 JudgedAnswer nameAnswer(int number, bool right)
 {
     return {DrillMethod::TestingNames, number, right ? QStringLiteral("right") : QStringLiteral("wrong"), right};
+}
+
+// The built-in English names, asked for whatever the language: these tests keep English answers.
+NamesOf englishNames()
+{
+    static const NameTable table = builtinNameTable();
+    return [](NumbersLanguage) -> NumberNames { return table; };
+}
+
+JudgedAnswer frenchNameAnswer(int number, bool right)
+{
+    JudgedAnswer answer = nameAnswer(number, right);
+    answer.language = NumbersLanguage::French;
+    return answer;
+}
+
+// A journal exactly as the program wrote it before answers carried their numbers
+// language: the statements below are that program's own, copied unchanged.
+void writeFirstLayoutJournal(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first-layout"));
+    db.setDatabaseName(path);
+    QVERIFY(db.open());
+    {
+        QSqlQuery query(db);
+        const char* const statements[] = {
+            "PRAGMA journal_mode=WAL",
+            "CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, at_utc TEXT NOT NULL, screen TEXT NOT NULL, "
+            "number INTEGER NOT NULL, typed TEXT NOT NULL, \"right\" INTEGER NOT NULL)",
+            "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+            "CREATE TABLE IF NOT EXISTS tally(skill TEXT NOT NULL, number INTEGER NOT NULL, asked INTEGER NOT NULL, "
+            "\"right\" INTEGER NOT NULL, right_in_row INTEGER NOT NULL, last_utc TEXT NOT NULL, "
+            "PRIMARY KEY(skill, number))",
+            "CREATE TRIGGER IF NOT EXISTS tally_answer AFTER INSERT ON answers BEGIN "
+            "INSERT INTO tally(skill, number, asked, \"right\", right_in_row, last_utc) VALUES("
+            "CASE WHEN NEW.screen IN ('learn-name', 'test-name') THEN 'name' ELSE 'number' END, "
+            "NEW.number, 1, NEW.\"right\", NEW.\"right\", NEW.at_utc) "
+            "ON CONFLICT(skill, number) DO UPDATE SET asked = asked + 1, \"right\" = \"right\" + excluded.\"right\", "
+            "right_in_row = CASE WHEN excluded.\"right\" = 1 THEN right_in_row + 1 ELSE 0 END, "
+            "last_utc = excluded.last_utc; END",
+            "PRAGMA user_version=1",
+            // Three right names of 77 (known), a wrong number 12, and Mixed bringing missed numbers back.
+            "INSERT INTO answers(at_utc, screen, number, typed, \"right\") VALUES"
+            "('2026-03-01T09:00:00.000Z', 'test-name', 77, 'seventy-seven', 1),"
+            "('2026-03-01T09:01:00.000Z', 'learn-name', 77, 'seventy-seven', 1),"
+            "('2026-03-01T09:02:00.000Z', 'test-name', 77, 'seventy-seven', 1),"
+            "('2026-03-01T09:03:00.000Z', 'learn-number', 12, '21', 0)",
+            "INSERT INTO settings(key, value) VALUES('mixed_brings_back_missed', 'on')",
+        };
+        for (const char* statement : statements)
+            QVERIFY2(query.exec(QString::fromLatin1(statement)), qPrintable(query.lastError().text()));
+    }
+    db.close();
 }
 
 int permissionsOf(const QString& path)
@@ -131,6 +185,10 @@ private slots:
     void forgetErasesTheTypedAnswers();
     void impossibleCountsAreShownAsTheNearestPossible();
     void changedComesOnceTheOperationIsOver();
+    void eachNumbersLanguageHasItsOwnRecord();
+    void numbersLanguageChoice();
+    void firstLayoutJournalIsBroughtUpToDate();
+    void teachersFileWithAnotherLanguageChosen();
 };
 
 void TestProgressJournal::stateRule_data()
@@ -181,7 +239,7 @@ void TestProgressJournal::nothingIsWrittenBeforeTheFirstAnswer()
     QVERIFY(record);
     QCOMPARE(int(numberState((*record)[0])), int(NumberState::NotAsked));
     QVERIFY(!journal.bringsMissedBack());
-    QVERIFY(!journal.practiceStates(Skill::Name));
+    QVERIFY(!journal.practiceStates(Skill::Name, NumbersLanguage::English));
     QVERIFY(journal.forget());
     journal.keep({DrillMethod::Learning, 3, QString(), true});  // Learn Name and Number asks nothing
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -215,7 +273,7 @@ void TestProgressJournal::keptAcrossARestartInOwnerOnlyFiles()
     QCOMPARE((*numbers)[12].asked, 0);
 
     Peek peek(folder.filePath(kProgressFile));
-    QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+    QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
     QCOMPARE(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     QCOMPARE(peek.value(QStringLiteral("SELECT typed || '|' || screen || '|' || \"right\" FROM answers WHERE id = 3"))
                  .toString(),
@@ -234,24 +292,24 @@ void TestProgressJournal::teachersFile()
     for (bool right : {true, true, true})
         journal.keep(nameAnswer(77, right));
     journal.keep({DrillMethod::LearningNumbers, 12, QStringLiteral("21"), false});
-    const auto names = builtinNameTable();
+    const NamesOf names = englishNames();
     const QString path = folder.filePath(QStringLiteral("class 3, spring.csv"));
     QCOMPARE(journal.exportCsv(path, names), std::nullopt);
 
     const QStringList lines = QString::fromUtf8(readFileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 202);
-    QCOMPARE(lines[0], QStringLiteral("number,name,skill,asked,right,wrong,last_answer,state"));
-    QCOMPARE(lines[1], QStringLiteral("0,zero,name,0,0,0,,not asked yet"));
-    QCOMPARE(lines[2], QStringLiteral("0,zero,number,0,0,0,,not asked yet"));
-    QCOMPARE(lines[202], QStringLiteral("100,one hundred,number,0,0,0,,not asked yet"));
+    QCOMPARE(lines[0], QStringLiteral("number,name,skill,asked,right,wrong,last_answer,state,language"));
+    QCOMPARE(lines[1], QStringLiteral("0,zero,name,0,0,0,,not asked yet,en"));
+    QCOMPARE(lines[2], QStringLiteral("0,zero,number,0,0,0,,not asked yet,en"));
+    QCOMPARE(lines[202], QStringLiteral("100,one hundred,number,0,0,0,,not asked yet,en"));
     const QStringList seventySeven = lines[1 + 2 * 77].split(QLatin1Char(','));
-    QCOMPARE(seventySeven.size(), 8);
+    QCOMPARE(seventySeven.size(), 9);
     QCOMPARE(seventySeven.mid(0, 6), (QStringList{"77", "seventy-seven", "name", "3", "3", "0"}));
     QCOMPARE(seventySeven[7], QStringLiteral("known"));
     const QDateTime last = QDateTime::fromString(seventySeven[6], Qt::ISODate);
     QVERIFY2(last.isValid() && seventySeven[6].endsWith(QLatin1Char('Z')), qPrintable(seventySeven[6]));
     QVERIFY(lines[2 + 2 * 12].startsWith(QStringLiteral("12,twelve,number,1,0,1,")));
-    QVERIFY(lines[2 + 2 * 12].endsWith(QStringLiteral(",missed")));
+    QVERIFY(lines[2 + 2 * 12].endsWith(QStringLiteral(",missed,en")));
 }
 
 void TestProgressJournal::teachersFileThatCannotBeWritten()
@@ -259,7 +317,7 @@ void TestProgressJournal::teachersFileThatCannotBeWritten()
     QTemporaryDir folder;
     ProgressJournal journal{QDir(folder.path())};
     journal.keep(nameAnswer(1, true));
-    const auto names = builtinNameTable();
+    const NamesOf names = englishNames();
     // The file's folder does not exist: nothing is written, and the reason is given.
     const QString path = folder.filePath(QStringLiteral("missing/progress.csv"));
     const std::optional<QString> error = journal.exportCsv(path, names);
@@ -285,12 +343,12 @@ void TestProgressJournal::forgetAndSetting()
     {
         ProgressJournal journal{QDir(folder.path())};
         journal.keep(nameAnswer(5, false));
-        QVERIFY(!journal.practiceStates(Skill::Name));
+        QVERIFY(!journal.practiceStates(Skill::Name, NumbersLanguage::English));
         QVERIFY(journal.setBringsMissedBack(true));
     }
     ProgressJournal journal{QDir(folder.path())};
     QVERIFY(journal.bringsMissedBack());
-    const std::optional<NumberStates> states = journal.practiceStates(Skill::Name);
+    const std::optional<NumberStates> states = journal.practiceStates(Skill::Name, NumbersLanguage::English);
     QVERIFY(states);
     QCOMPARE(int((*states)[5]), int(NumberState::Missed));
     QCOMPARE(int((*states)[6]), int(NumberState::NotAsked));
@@ -301,7 +359,7 @@ void TestProgressJournal::forgetAndSetting()
     QCOMPARE(journal.record(Skill::Name)->at(5).asked, 0);
     QVERIFY(journal.bringsMissedBack());  // forgetting the answers keeps the setting
     QVERIFY(journal.setBringsMissedBack(false));
-    QVERIFY(!journal.practiceStates(Skill::Name));
+    QVERIFY(!journal.practiceStates(Skill::Name, NumbersLanguage::English));
 }
 
 void TestProgressJournal::notADatabaseIsMovedAside()
@@ -461,13 +519,13 @@ void TestProgressJournal::teachersFileOnAFullDisk()
     ProgressJournal journal{QDir(folder.path())};
     journal.keep(nameAnswer(7, true));
     const QString path = mount.dir().filePath(QStringLiteral("class.csv"));
-    QCOMPARE(journal.exportCsv(path, builtinNameTable()), std::nullopt);
+    QCOMPARE(journal.exportCsv(path, englishNames()), std::nullopt);
     const QByteArray good = readFileBytes(path);
     QVERIFY(good.size() > 4000);
 
     const QString fault = mount.fillUp(1024);  // room for a part of the file, not for all of it
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    const std::optional<QString> error = journal.exportCsv(path, builtinNameTable());
+    const std::optional<QString> error = journal.exportCsv(path, englishNames());
     QVERIFY2(error && error->contains(QStringLiteral("could not be written")) && error->contains(path),
              qPrintable(error.value_or(QStringLiteral("reported as written"))));
     QCOMPARE(readFileBytes(path), good);
@@ -505,7 +563,7 @@ void TestProgressJournal::teachersFileTarget()
     } else if (before == QLatin1String("link")) {
         QVERIFY(QFile::link(elsewhere, path));
     }
-    const std::optional<QString> error = journal.exportCsv(path, builtinNameTable());
+    const std::optional<QString> error = journal.exportCsv(path, englishNames());
     ::umask(umaskWas);
     QCOMPARE(readFileBytes(elsewhere), QByteArray("theirs\n"));
     if (!written) {
@@ -584,7 +642,7 @@ void TestProgressJournal::readOnlyMediumIsReadAndExported()
     QVERIFY(journal.problem().isEmpty());
     QTemporaryDir out;
     const QString csv = out.filePath(QStringLiteral("class.csv"));
-    QCOMPARE(journal.exportCsv(csv, builtinNameTable()), std::nullopt);
+    QCOMPARE(journal.exportCsv(csv, englishNames()), std::nullopt);
     QVERIFY(readFileBytes(csv).contains("\n12,twelve,name,2,1,1,"));
 
     journal.keep(nameAnswer(13, true));
@@ -627,10 +685,10 @@ void TestProgressJournal::impossibleCountsAreShownAsTheNearestPossible()
     {
         Peek peek(folder.filePath(kProgressFile));
         QVERIFY(
-            peek.exec(QStringLiteral("INSERT OR REPLACE INTO tally VALUES('name', 1, 5000000000, 4294967297, 3, "
+            peek.exec(QStringLiteral("INSERT OR REPLACE INTO tally VALUES('en', 'name', 1, 5000000000, 4294967297, 3, "
                                      "'2026-01-01T00:00:00.000Z')")));
         QVERIFY(
-            peek.exec(QStringLiteral("INSERT OR REPLACE INTO tally VALUES('name', 2, 3, 9, -4, "
+            peek.exec(QStringLiteral("INSERT OR REPLACE INTO tally VALUES('en', 'name', 2, 3, 9, -4, "
                                      "'2026-01-01T00:00:00.000Z')")));
     }
     ProgressJournal journal{QDir(folder.path())};
@@ -675,6 +733,153 @@ void TestProgressJournal::changedComesOnceTheOperationIsOver()
     qInstallMessageHandler(previous);
     QCOMPARE(readsDuringKeep, 0);
     QVERIFY2(caughtWarnings.isEmpty(), qPrintable(caughtWarnings.join(QLatin1Char('\n'))));
+}
+
+// A child who knows the English names has not yet learnt the French ones: the record,
+// the states Mixed brings back and the file's rows are per numbers language.
+void TestProgressJournal::eachNumbersLanguageHasItsOwnRecord()
+{
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    QVERIFY(journal.setBringsMissedBack(true));
+    for (int i = 0; i < 3; ++i)
+        journal.keep(nameAnswer(71, true));
+    journal.keep(frenchNameAnswer(71, false));
+    journal.keep(frenchNameAnswer(20, true));
+
+    const SkillRecord english = journal.record(Skill::Name, NumbersLanguage::English).value();
+    const SkillRecord french = journal.record(Skill::Name, NumbersLanguage::French).value();
+    QCOMPARE(english[71].asked, 3);
+    QCOMPARE(int(numberState(english[71])), int(NumberState::Known));
+    QCOMPARE(english[20].asked, 0);
+    QCOMPARE(french[71].asked, 1);
+    QCOMPARE(int(numberState(french[71])), int(NumberState::Missed));
+    QCOMPARE(french[20].asked, 1);
+    QCOMPARE(journal.record(Skill::Name, NumbersLanguage::German)->at(71).asked, 0);
+    QCOMPARE(journal.record(Skill::Number, NumbersLanguage::French)->at(71).asked, 0);
+
+    QCOMPARE(int(journal.practiceStates(Skill::Name, NumbersLanguage::English)->at(71)), int(NumberState::Known));
+    QCOMPARE(int(journal.practiceStates(Skill::Name, NumbersLanguage::French)->at(71)), int(NumberState::Missed));
+
+    Peek peek(folder.filePath(kProgressFile));
+    QCOMPARE(peek.value(QStringLiteral("SELECT group_concat(language, ' ') FROM (SELECT language FROM answers "
+                                       "ORDER BY id)"))
+                 .toString(),
+             QStringLiteral("en en en fr fr"));
+    QVERIFY(journal.forget());
+    QCOMPARE(journal.record(Skill::Name, NumbersLanguage::French)->at(20).asked, 0);
+}
+
+void TestProgressJournal::numbersLanguageChoice()
+{
+    QTemporaryDir folder;
+    {
+        ProgressJournal journal{QDir(folder.path())};
+        QCOMPARE(journal.numbersLanguage(), NumbersLanguage::English);
+        // Asking writes nothing: a fresh user who never chooses has no file.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QSignalSpy changed(&journal, &ProgressJournal::changed);
+        QVERIFY(journal.setNumbersLanguage(NumbersLanguage::Polish));
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(journal.numbersLanguage(), NumbersLanguage::Polish);
+        QVERIFY(!journal.bringsMissedBack());  // the other setting is untouched
+    }
+    {
+        ProgressJournal journal{QDir(folder.path())};
+        QCOMPARE(journal.numbersLanguage(), NumbersLanguage::Polish);
+        QVERIFY(journal.forget());
+        QCOMPARE(journal.numbersLanguage(), NumbersLanguage::Polish);  // forgetting answers keeps the choice
+    }
+    // A code this copy does not know, as a newer copy or a hand-edited file may leave, is English.
+    {
+        Peek peek(folder.filePath(kProgressFile));
+        QVERIFY(peek.exec(QStringLiteral("UPDATE settings SET value = 'tlh' WHERE key = 'numbers_language'")));
+    }
+    ProgressJournal journal{QDir(folder.path())};
+    QCOMPARE(journal.numbersLanguage(), NumbersLanguage::English);
+    QVERIFY(journal.problem().isEmpty());
+}
+
+// A journal written before answers carried their language: read as it is, then brought
+// up to date in place at the first write, every earlier answer English.
+void TestProgressJournal::firstLayoutJournalIsBroughtUpToDate()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kProgressFile);
+    writeFirstLayoutJournal(path);
+    QSqlDatabase::removeDatabase(QStringLiteral("first-layout"));
+    if (QTest::currentTestFailed())
+        return;
+
+    ProgressJournal journal{QDir(folder.path())};
+    QCOMPARE(journal.record(Skill::Name)->at(77).asked, 3);
+    QCOMPARE(journal.record(Skill::Name, NumbersLanguage::French)->at(77).asked, 0);
+    QCOMPARE(journal.numbersLanguage(), NumbersLanguage::English);
+    {
+        Peek peek(path);
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);  // reading changes nothing
+    }
+
+    journal.keep(frenchNameAnswer(77, true));
+    QVERIFY2(journal.problem().isEmpty(), qPrintable(journal.problem()));
+    {
+        Peek peek(path);
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(peek.value(QStringLiteral("SELECT group_concat(language || ':' || number, ' ') FROM "
+                                           "(SELECT language, number FROM answers ORDER BY id)"))
+                     .toString(),
+                 QStringLiteral("en:77 en:77 en:77 en:12 fr:77"));
+        QCOMPARE(
+            peek.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'tally_first_layout'")).toInt(),
+            0);
+    }
+    const SkillRecord english = journal.record(Skill::Name).value();
+    QCOMPARE(english[77].asked, 3);
+    QCOMPARE(english[77].rightInRow, 3);
+    QCOMPARE(english[77].lastAnswer, QDateTime(QDate(2026, 3, 1), QTime(9, 2), Qt::UTC));
+    QCOMPARE(int(numberState(journal.record(Skill::Number)->at(12))), int(NumberState::Missed));
+    QCOMPARE(journal.record(Skill::Name, NumbersLanguage::French)->at(77).asked, 1);
+    QVERIFY(journal.bringsMissedBack());
+
+    // Answers after the change add to the English tally carried over, not to a new one.
+    journal.keep(nameAnswer(77, false));
+    QCOMPARE(journal.record(Skill::Name)->at(77).asked, 4);
+    QCOMPARE(journal.record(Skill::Name)->at(77).rightInRow, 0);
+}
+
+void TestProgressJournal::teachersFileWithAnotherLanguageChosen()
+{
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    journal.keep(nameAnswer(12, true));
+    journal.keep({DrillMethod::TestingNumbers, 99, QStringLiteral("99"), false});
+    journal.keep(frenchNameAnswer(71, true));
+    QVERIFY(journal.setNumbersLanguage(NumbersLanguage::French));
+    static const NameTable english = builtinNameTable();
+    NameTable french;
+    for (int n = 0; n < kNameCount; ++n)
+        french[static_cast<std::size_t>(n)] = QStringLiteral("fr %1").arg(n);
+    french[71] = QStringLiteral("soixante et onze");
+    const NamesOf names = [&](NumbersLanguage language) -> NumberNames {
+        return language == NumbersLanguage::French ? NumberNames(french) : NumberNames(english);
+    };
+    const QString path = folder.filePath(QStringLiteral("class.csv"));
+    QCOMPARE(journal.exportCsv(path, names), std::nullopt);
+
+    const QStringList lines = QString::fromUtf8(readFileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines[0], kProgressCsvHeader);
+    // English: only what was answered, by number then skill; then every French row.
+    QCOMPARE(lines.size(), 1 + 2 + 202);
+    QVERIFY2(lines[1].startsWith(QStringLiteral("12,twelve,name,1,1,0,")) && lines[1].endsWith(QStringLiteral(",en")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("99,ninety-nine,number,1,0,1,")) &&
+                 lines[2].endsWith(QStringLiteral(",missed,en")),
+             qPrintable(lines[2]));
+    QCOMPARE(lines[3], QStringLiteral("0,fr 0,name,0,0,0,,not asked yet,fr"));
+    QVERIFY2(lines[3 + 2 * 71].startsWith(QStringLiteral("71,soixante et onze,name,1,1,0,")) &&
+                 lines[3 + 2 * 71].endsWith(QStringLiteral(",learning,fr")),
+             qPrintable(lines[3 + 2 * 71]));
+    QCOMPARE(lines.last(), QStringLiteral("100,fr 100,number,0,0,0,,not asked yet,fr"));
 }
 
 int main(int argc, char* argv[])
