@@ -1,6 +1,8 @@
 #include "app/screencatalog.h"
 
 #include "app/mainwindow.h"
+#include "classroom/classroomjournal.h"
+#include "classroom/classroomservice.h"
 #include "data/module1.h"
 #include "info/aboutscreen.h"
 #include "info/helppages.h"
@@ -48,7 +50,12 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
     // One picture cache for every drill screen, and the journal of their answers, each
     // living as long as the window that holds them.
     auto* pictures = new PictureStore(module.folders.installFolder, &window);
-    auto* journal = new ProgressJournal(module.folders.dataFolder, ProgressJournal::kBusyTimeoutMs, &window);
+    auto* kept = new ProgressJournal(module.folders.dataFolder, ProgressJournal::kBusyTimeoutMs, &window);
+    // A school that names its server in libpq's service file gets every answer there too;
+    // without it, nothing ever connects anywhere.
+    LearnerJournal* journal = kept;
+    if (classroomConfigured(QProcessEnvironment::systemEnvironment(), QDir::homePath()))
+        journal = new ClassroomJournal(*kept, {}, &window);
     const DrillServices services{.drill = module.drill,
                                  .names = module.names,
                                  .colors = module.colors,

@@ -2,7 +2,6 @@
 
 #include "classroom/classroomservice.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,41 +14,36 @@ const QString kInsufficientPrivilege = QStringLiteral("42501");
 const QStringList kUnknownObject = {QStringLiteral("42883"), QStringLiteral("3F000"), QStringLiteral("42P01"),
                                     QStringLiteral("42703")};
 const QString kCheckViolation = QStringLiteral("23514");
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ClassroomWorker", text);
-}
 }  // namespace
 
 QString classroomReason(const QSqlError& error)
 {
     const QString state = error.nativeErrorCode();
     if (state == kQueryCanceled)
-        return tr("the server is too slow");
+        return ClassroomWorker::tr("the server is too slow");
     if (state == kInsufficientPrivilege)
-        return tr("the server does not let this learner send answers");
+        return ClassroomWorker::tr("the server does not let this learner send answers");
     if (kUnknownObject.contains(state))
-        return tr("the server holds another version of the classroom's tables");
+        return ClassroomWorker::tr("the server holds another version of the classroom's tables");
     if (state == kCheckViolation)
-        return tr("the server refused an answer");
+        return ClassroomWorker::tr("the server refused an answer");
     const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
     const auto says = [&text](const char* words) { return text.contains(QLatin1String(words), Qt::CaseInsensitive); };
     if (says("authentication failed") || says("no password supplied") || says("no pg_hba.conf entry") ||
         (says("role") && says("does not exist")))
-        return tr("the login was refused");
+        return ClassroomWorker::tr("the login was refused");
     if (says("timeout expired"))
-        return tr("the server does not answer");
+        return ClassroomWorker::tr("the server does not answer");
     if (says("could not translate host name"))
-        return tr("the server's name is unknown");
+        return ClassroomWorker::tr("the server's name is unknown");
     if (says("Connection refused") || says("No such file or directory") || says("starting up") || says("shutting down"))
-        return tr("connection refused");
+        return ClassroomWorker::tr("connection refused");
     if (says("server closed the connection") || says("terminating connection") || says("no connection to the server") ||
         says("connection to server was lost"))
-        return tr("the connection was lost");
+        return ClassroomWorker::tr("the connection was lost");
     // Something else: the server's own first line, which names it.
     const QString first = text.section(QLatin1Char('\n'), 0, 0).trimmed();
-    return first.isEmpty() ? tr("unknown error") : first;
+    return first.isEmpty() ? ClassroomWorker::tr("unknown error") : first;
 }
 
 ClassroomWorker::ClassroomWorker(ClassroomTimeouts timeouts, QObject* parent)

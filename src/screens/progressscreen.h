@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class ProgressJournal;
+class LearnerJournal;
 class Prompts;
 class QCheckBox;
 class QBoxLayout;
@@ -65,7 +65,7 @@ public:
     // Called with the number of a cell the learner asked to hear.
     using HearHandler = std::function<void(int number)>;
 
-    ProgressScreen(ProgressJournal& journal, NumberNames names, Prompts& prompts, ScreenHost& host, HearHandler hear,
+    ProgressScreen(LearnerJournal& journal, NumberNames names, Prompts& prompts, ScreenHost& host, HearHandler hear,
                    QWidget* parent = nullptr);
 
     // Reads the journal again and redraws every cell.
@@ -88,13 +88,14 @@ private:
     void forgetAnswers();
     [[nodiscard]] QString cellName(int number, const NumberRecord& record) const;
 
-    ProgressJournal& m_journal;
+    LearnerJournal& m_journal;
     NumberNames m_names;
     Prompts& m_prompts;
     ScreenHost& m_host;
     HearHandler m_hear;
     Grid m_grids[2];
     QLabel* m_problem = nullptr;
+    QLabel* m_waiting = nullptr;  // answers waiting for another place, and why
     QCheckBox* m_practice = nullptr;
     QLabel* m_saved = nullptr;  // where the teacher's file went
     QScrollArea* m_scroll = nullptr;

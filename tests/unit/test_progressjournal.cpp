@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -189,6 +190,8 @@ private slots:
     void numbersLanguageChoice();
     void firstLayoutJournalIsBroughtUpToDate();
     void teachersFileWithAnotherLanguageChosen();
+    void unsentAnswersWaitUntilMarkedSent();
+    void forgetIsOwedToTheServerUntilDone();
 };
 
 void TestProgressJournal::stateRule_data()
@@ -273,7 +276,7 @@ void TestProgressJournal::keptAcrossARestartInOwnerOnlyFiles()
     QCOMPARE((*numbers)[12].asked, 0);
 
     Peek peek(folder.filePath(kProgressFile));
-    QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     QCOMPARE(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     QCOMPARE(peek.value(QStringLiteral("SELECT typed || '|' || screen || '|' || \"right\" FROM answers WHERE id = 3"))
                  .toString(),
@@ -824,7 +827,13 @@ void TestProgressJournal::firstLayoutJournalIsBroughtUpToDate()
     QVERIFY2(journal.problem().isEmpty(), qPrintable(journal.problem()));
     {
         Peek peek(path);
-        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+        // Every answer, the earlier ones too, has a UUID of its own and waits to be sent.
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(DISTINCT uuid) FROM answers WHERE uuid LIKE "
+                                           "'________-____-4___-____-____________'"))
+                     .toInt(),
+                 5);
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM unsent")).toInt(), 5);
         QCOMPARE(peek.value(QStringLiteral("SELECT group_concat(language || ':' || number, ' ') FROM "
                                            "(SELECT language, number FROM answers ORDER BY id)"))
                      .toString(),
