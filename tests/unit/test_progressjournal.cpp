@@ -12,8 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <QTemporaryFile>
+#include <QUuid>
 #include <QtTest>
 
 #include <signal.h>
