@@ -99,6 +99,7 @@ bench: build-tests
 	@xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bench/tallybird_bench_startprocess \
 	  $(BUILD)/bench/tallybird_bench_floor 21 $(BUILD)/tallybird
 	@$(BUILD)/bench/tallybird_bench_progress
+	@bash bench/classroomserver.sh
 	@bash bench/clicktosound.sh $(BUILD)/tallybird
 
 # How well a speech recogniser understands each speech engine's spoken numbers

@@ -9,6 +9,8 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   # The journal of answers: Qt SQL's SQLite driver, loaded as a plugin.
   libqt6sql6-sqlite
+  # A classroom's answers on the school's PostgreSQL server, where one is configured.
+  libqt6sql6-psql
   # Qt Linguist's lupdate and lrelease for the translations, and Qt's own translated
   # dialog buttons.
   qt6-l10n-tools qt6-translations-l10n
@@ -47,6 +49,8 @@ test_packages=(
   libbenchmark-dev hyperfine
   # The whole-process start-up benchmark watches the display for the mapped window.
   libxcb1-dev
+  # The throwaway PostgreSQL cluster of the classroom's tests.
+  postgresql-15 postgresql-client-15
   # The system calls of a data file's replacement, watched by its test.
   strace
   # The Debian package and the checks of it and of the desktop files; the compiler

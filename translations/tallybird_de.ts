@@ -79,6 +79,67 @@
     </message>
 </context>
 <context>
+    <name>ClassroomLink</name>
+    <message>
+        <source>One answer waits for the school&apos;s server: %1</source>
+        <translation>Eine Antwort wartet auf den Server der Schule: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers wait for the school&apos;s server: %1</source>
+        <translation>
+            <numerusform>%n Antwort wartet auf den Server der Schule: %1</numerusform>
+            <numerusform>%n Antworten warten auf den Server der Schule: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomWorker</name>
+    <message>
+        <source>the server is too slow</source>
+        <translation>der Server ist zu langsam</translation>
+    </message>
+    <message>
+        <source>the server does not let this learner send answers</source>
+        <translation>der Server lässt diesen Lernenden keine Antworten senden</translation>
+    </message>
+    <message>
+        <source>the server holds another version of the classroom&apos;s tables</source>
+        <translation>der Server hat eine andere Fassung der Tabellen der Klasse</translation>
+    </message>
+    <message>
+        <source>the server refused an answer</source>
+        <translation>der Server hat eine Antwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>the login was refused</source>
+        <translation>die Anmeldung wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server does not answer</source>
+        <translation>der Server antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>der Name des Servers ist unbekannt</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>die Verbindung ist abgerissen</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
+        <translation>diesem Computer fehlt der PostgreSQL-Treiber von Qt (Paket libqt6sql6-psql)</translation>
+    </message>
+</context>
+<context>
     <name>CountingPanel</name>
     <message>
         <source>Counting object %1</source>

@@ -79,6 +79,67 @@
     </message>
 </context>
 <context>
+    <name>ClassroomLink</name>
+    <message>
+        <source>One answer waits for the school&apos;s server: %1</source>
+        <translation>Una respuesta espera al servidor de la escuela: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers wait for the school&apos;s server: %1</source>
+        <translation>
+            <numerusform>%n respuesta espera al servidor de la escuela: %1</numerusform>
+            <numerusform>%n respuestas esperan al servidor de la escuela: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomWorker</name>
+    <message>
+        <source>the server is too slow</source>
+        <translation>el servidor es demasiado lento</translation>
+    </message>
+    <message>
+        <source>the server does not let this learner send answers</source>
+        <translation>el servidor no permite a este alumno enviar respuestas</translation>
+    </message>
+    <message>
+        <source>the server holds another version of the classroom&apos;s tables</source>
+        <translation>el servidor tiene otra versión de las tablas de la clase</translation>
+    </message>
+    <message>
+        <source>the server refused an answer</source>
+        <translation>el servidor rechazó una respuesta</translation>
+    </message>
+    <message>
+        <source>the login was refused</source>
+        <translation>se rechazó el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>the server does not answer</source>
+        <translation>el servidor no responde</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>el nombre del servidor es desconocido</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>se perdió la conexión</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
+        <translation>a este ordenador le falta el controlador PostgreSQL de Qt (paquete libqt6sql6-psql)</translation>
+    </message>
+</context>
+<context>
     <name>CountingPanel</name>
     <message>
         <source>Counting object %1</source>

@@ -79,6 +79,67 @@
     </message>
 </context>
 <context>
+    <name>ClassroomLink</name>
+    <message>
+        <source>One answer waits for the school&apos;s server: %1</source>
+        <translation>Une réponse attend le serveur de l&apos;école&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers wait for the school&apos;s server: %1</source>
+        <translation>
+            <numerusform>%n réponse attend le serveur de l&apos;école&#xa0;: %1</numerusform>
+            <numerusform>%n réponses attendent le serveur de l&apos;école&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomWorker</name>
+    <message>
+        <source>the server is too slow</source>
+        <translation>le serveur est trop lent</translation>
+    </message>
+    <message>
+        <source>the server does not let this learner send answers</source>
+        <translation>le serveur ne permet pas à cet élève d&apos;envoyer des réponses</translation>
+    </message>
+    <message>
+        <source>the server holds another version of the classroom&apos;s tables</source>
+        <translation>le serveur a une autre version des tables de la classe</translation>
+    </message>
+    <message>
+        <source>the server refused an answer</source>
+        <translation>le serveur a refusé une réponse</translation>
+    </message>
+    <message>
+        <source>the login was refused</source>
+        <translation>la connexion a été refusée à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>the server does not answer</source>
+        <translation>le serveur ne répond pas</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>le nom du serveur est inconnu</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>la connexion a été perdue</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
+        <translation>il manque à cet ordinateur le pilote PostgreSQL de Qt (paquet libqt6sql6-psql)</translation>
+    </message>
+</context>
+<context>
     <name>CountingPanel</name>
     <message>
         <source>Counting object %1</source>

@@ -79,6 +79,67 @@
     </message>
 </context>
 <context>
+    <name>ClassroomLink</name>
+    <message>
+        <source>One answer waits for the school&apos;s server: %1</source>
+        <translation>Una risposta attende il server della scuola: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers wait for the school&apos;s server: %1</source>
+        <translation>
+            <numerusform>%n risposta attende il server della scuola: %1</numerusform>
+            <numerusform>%n risposte attendono il server della scuola: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomWorker</name>
+    <message>
+        <source>the server is too slow</source>
+        <translation>il server è troppo lento</translation>
+    </message>
+    <message>
+        <source>the server does not let this learner send answers</source>
+        <translation>il server non permette a questo alunno di inviare risposte</translation>
+    </message>
+    <message>
+        <source>the server holds another version of the classroom&apos;s tables</source>
+        <translation>il server ha un&apos;altra versione delle tabelle della classe</translation>
+    </message>
+    <message>
+        <source>the server refused an answer</source>
+        <translation>il server ha rifiutato una risposta</translation>
+    </message>
+    <message>
+        <source>the login was refused</source>
+        <translation>l&apos;accesso è stato rifiutato</translation>
+    </message>
+    <message>
+        <source>the server does not answer</source>
+        <translation>il server non risponde</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>il nome del server è sconosciuto</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>la connessione è stata persa</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
+        <translation>a questo computer manca il driver PostgreSQL di Qt (pacchetto libqt6sql6-psql)</translation>
+    </message>
+</context>
+<context>
     <name>CountingPanel</name>
     <message>
         <source>Counting object %1</source>

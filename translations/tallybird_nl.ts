@@ -79,6 +79,67 @@
     </message>
 </context>
 <context>
+    <name>ClassroomLink</name>
+    <message>
+        <source>One answer waits for the school&apos;s server: %1</source>
+        <translation>Eén antwoord wacht op de server van de school: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers wait for the school&apos;s server: %1</source>
+        <translation>
+            <numerusform>%n antwoord wacht op de server van de school: %1</numerusform>
+            <numerusform>%n antwoorden wachten op de server van de school: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomWorker</name>
+    <message>
+        <source>the server is too slow</source>
+        <translation>de server is te traag</translation>
+    </message>
+    <message>
+        <source>the server does not let this learner send answers</source>
+        <translation>de server laat deze leerling geen antwoorden sturen</translation>
+    </message>
+    <message>
+        <source>the server holds another version of the classroom&apos;s tables</source>
+        <translation>de server heeft een andere versie van de tabellen van de klas</translation>
+    </message>
+    <message>
+        <source>the server refused an answer</source>
+        <translation>de server heeft een antwoord geweigerd</translation>
+    </message>
+    <message>
+        <source>the login was refused</source>
+        <translation>de aanmelding is geweigerd</translation>
+    </message>
+    <message>
+        <source>the server does not answer</source>
+        <translation>de server antwoordt niet</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>de naam van de server is onbekend</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>de verbinding is verbroken</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
+        <translation>deze computer mist het PostgreSQL-stuurprogramma van Qt (pakket libqt6sql6-psql)</translation>
+    </message>
+</context>
+<context>
     <name>CountingPanel</name>
     <message>
         <source>Counting object %1</source>

@@ -79,6 +79,68 @@
     </message>
 </context>
 <context>
+    <name>ClassroomLink</name>
+    <message>
+        <source>One answer waits for the school&apos;s server: %1</source>
+        <translation>Jedna odpowiedź czeka na serwer szkoły: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers wait for the school&apos;s server: %1</source>
+        <translation>
+            <numerusform>%n odpowiedź czeka na serwer szkoły: %1</numerusform>
+            <numerusform>%n odpowiedzi czekają na serwer szkoły: %1</numerusform>
+            <numerusform>%n odpowiedzi czeka na serwer szkoły: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomWorker</name>
+    <message>
+        <source>the server is too slow</source>
+        <translation>serwer działa zbyt wolno</translation>
+    </message>
+    <message>
+        <source>the server does not let this learner send answers</source>
+        <translation>serwer nie pozwala temu uczniowi wysyłać odpowiedzi</translation>
+    </message>
+    <message>
+        <source>the server holds another version of the classroom&apos;s tables</source>
+        <translation>serwer ma inną wersję tabel klasy</translation>
+    </message>
+    <message>
+        <source>the server refused an answer</source>
+        <translation>serwer odrzucił odpowiedź</translation>
+    </message>
+    <message>
+        <source>the login was refused</source>
+        <translation>logowanie zostało odrzucone</translation>
+    </message>
+    <message>
+        <source>the server does not answer</source>
+        <translation>serwer nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>nazwa serwera jest nieznana</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>połączenie zostało utracone</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
+        <translation>na tym komputerze brakuje sterownika PostgreSQL dla Qt (pakiet libqt6sql6-psql)</translation>
+    </message>
+</context>
+<context>
     <name>CountingPanel</name>
     <message>
         <source>Counting object %1</source>

@@ -79,6 +79,67 @@
     </message>
 </context>
 <context>
+    <name>ClassroomLink</name>
+    <message>
+        <source>One answer waits for the school&apos;s server: %1</source>
+        <translation>Uma resposta espera pelo servidor da escola: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers wait for the school&apos;s server: %1</source>
+        <translation>
+            <numerusform>%n resposta espera pelo servidor da escola: %1</numerusform>
+            <numerusform>%n respostas esperam pelo servidor da escola: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomWorker</name>
+    <message>
+        <source>the server is too slow</source>
+        <translation>o servidor está lento demais</translation>
+    </message>
+    <message>
+        <source>the server does not let this learner send answers</source>
+        <translation>o servidor não permite que este aluno envie respostas</translation>
+    </message>
+    <message>
+        <source>the server holds another version of the classroom&apos;s tables</source>
+        <translation>o servidor tem outra versão das tabelas da turma</translation>
+    </message>
+    <message>
+        <source>the server refused an answer</source>
+        <translation>o servidor recusou uma resposta</translation>
+    </message>
+    <message>
+        <source>the login was refused</source>
+        <translation>o login foi recusado</translation>
+    </message>
+    <message>
+        <source>the server does not answer</source>
+        <translation>o servidor não responde</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name is unknown</source>
+        <translation>o nome do servidor é desconhecido</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexão recusada</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>a conexão foi perdida</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
+        <translation>falta a este computador o driver PostgreSQL do Qt (pacote libqt6sql6-psql)</translation>
+    </message>
+</context>
+<context>
     <name>CountingPanel</name>
     <message>
         <source>Counting object %1</source>

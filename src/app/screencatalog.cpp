@@ -1,6 +1,8 @@
 #include "app/screencatalog.h"
 
 #include "app/mainwindow.h"
+#include "classroom/classroomjournal.h"
+#include "classroom/classroomservice.h"
 #include "data/module1.h"
 #include "data/spellednames.h"
 #include "info/aboutscreen.h"
@@ -49,7 +51,12 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
     // One picture cache for every drill screen, and the journal of their answers, each
     // living as long as the window that holds them.
     auto* pictures = new PictureStore(module.folders.installFolder, &window);
-    auto* journal = new ProgressJournal(module.folders.dataFolder, ProgressJournal::kBusyTimeoutMs, &window);
+    auto* kept = new ProgressJournal(module.folders.dataFolder, ProgressJournal::kBusyTimeoutMs, &window);
+    // A school that names its server in libpq's service file gets every answer there too;
+    // without it, nothing ever connects anywhere.
+    LearnerJournal* journal = kept;
+    if (classroomConfigured(QProcessEnvironment::systemEnvironment(), QDir::homePath()))
+        journal = new ClassroomJournal(*kept, {}, &window);
     // English names are the name file's, as the learner's screens have always shown them.
     const NamesOf namesOf = [&names = module.names](NumbersLanguage language) {
         return language == NumbersLanguage::English ? NumberNames(names) : spelledNames(language);
@@ -74,7 +81,7 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
             auto* screen = new DrillScreen(spec, services, hear);
             // The learner's choice on the Progress screen reaches every open drill screen at once.
             screen->setNumbersLanguage(journal->numbersLanguage());
-            QObject::connect(journal, &ProgressJournal::changed, screen,
+            QObject::connect(journal, &LearnerJournal::changed, screen,
                              [screen, journal] { screen->setNumbersLanguage(journal->numbersLanguage()); });
             return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}};
         });

@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
+#include <QUuid>
 #include <QVariant>
 
 #include <algorithm>
@@ -20,9 +21,12 @@
 #include <limits>
 
 namespace {
-// 1: every answer English; 2: each answer and tally row carries its numbers language.
+// 1: every answer English; 2: each answer and tally row carries its numbers language;
+// 3: each answer has a UUID, and the answers the school's server has not confirmed are
+// listed in `unsent`.
 constexpr int kFirstLayout = 1;
-constexpr int kSchemaVersion = 2;
+constexpr int kLanguageLayout = 2;
+constexpr int kSchemaVersion = 3;
 // SQLite's primary result codes, as the driver gives them in nativeErrorCode().
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
@@ -49,17 +53,20 @@ const char* const kTallyTrigger =
     "right_in_row = CASE WHEN excluded.\"right\" = 1 THEN right_in_row + 1 ELSE 0 END, "
     "last_utc = excluded.last_utc; END";
 
+QStringList fromLanguageLayout();
+
 QStringList schema()
 {
-    return {
-        QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, at_utc TEXT NOT NULL, "
-            "screen TEXT NOT NULL, number INTEGER NOT NULL, typed TEXT NOT NULL, \"right\" INTEGER NOT NULL, "
-            "language TEXT NOT NULL DEFAULT 'en')"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS tally") + QLatin1String(kTallyColumns),
-        QLatin1String(kTallyTrigger),
-    };
+    return QStringList{
+               QStringLiteral(
+                   "CREATE TABLE IF NOT EXISTS answers(id INTEGER PRIMARY KEY, at_utc TEXT NOT NULL, "
+                   "screen TEXT NOT NULL, number INTEGER NOT NULL, typed TEXT NOT NULL, \"right\" INTEGER NOT NULL, "
+                   "language TEXT NOT NULL DEFAULT 'en')"),
+               QStringLiteral("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+               QStringLiteral("CREATE TABLE IF NOT EXISTS tally") + QLatin1String(kTallyColumns),
+               QLatin1String(kTallyTrigger),
+           } +
+           fromLanguageLayout();
 }
 
 // From the first layout: the earlier answers and their tally become English ones. The
@@ -77,7 +84,25 @@ QStringList fromFirstLayout()
         QLatin1String(kTallyTrigger),
     };
 }
+// From the second layout: a UUID for every answer, so that the school's server can tell
+// a resend, and every earlier answer unsent, since none was ever sent. The answers stay
+// as they are; what waits is a list beside them, kept by the statement that adds one.
+QStringList fromLanguageLayout()
+{
+    return {
+        // Its 16 bytes, not its text: a journal of many answers stays small. An earlier
+        // answer's is 128 random bits, which the server's uuid type takes as any other.
+        QStringLiteral("ALTER TABLE answers ADD COLUMN uuid BLOB"),
+        QStringLiteral("UPDATE answers SET uuid = randomblob(16) WHERE uuid IS NULL"),
+        QStringLiteral("CREATE TABLE unsent(answer INTEGER PRIMARY KEY REFERENCES answers(id))"),
+        QStringLiteral("INSERT INTO unsent(answer) SELECT id FROM answers"),
+        QStringLiteral("CREATE TRIGGER unsent_answer AFTER INSERT ON answers BEGIN "
+                       "INSERT INTO unsent(answer) VALUES(NEW.id); END"),
+    };
+}
 const QString kBringsMissedBackKey = QStringLiteral("mixed_brings_back_missed");
+// The moment of a Forget whose removal on the school's server is still owed.
+const QString kForgetOwedKey = QStringLiteral("classroom_forget_owed");
 const QString kNumbersLanguageKey = QStringLiteral("numbers_language");
 
 // The screen an answer was given on, as the journal writes it.
@@ -157,7 +182,7 @@ bool isDamage(const QSqlError& error)
 }  // namespace
 
 ProgressJournal::ProgressJournal(const QDir& folder, int busyTimeoutMs, QObject* parent)
-    : QObject(parent),
+    : LearnerJournal(parent),
       m_folder(folder),
       m_busyTimeoutMs(busyTimeoutMs),
       m_connection(QStringLiteral("tallybird-progress-%1").arg(reinterpret_cast<quintptr>(this)))
@@ -366,18 +391,25 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need, bool immutable)
         return Opened::Failed;
     }
     if (version == 0) {
-        bool made = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        for (const QString& statement : schema())
-            made = made && query.exec(statement);
-        made = made && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) &&
-               query.exec(QStringLiteral("COMMIT"));
+        // Another running copy may have made the tables since the version was read: the
+        // steps after the first layout cannot be run twice.
+        bool made = query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                    query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+        const bool unmade = made && query.value(0).toInt() == 0;
+        query.finish();
+        if (unmade) {
+            for (const QString& statement : schema())
+                made = made && query.exec(statement);
+            made = made && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
+        }
+        made = made && query.exec(QStringLiteral("COMMIT"));
         if (!made) {
             const QSqlError error = query.lastError();
             query.exec(QStringLiteral("ROLLBACK"));
             reportFailure(writeFailure(error));
             return Opened::Failed;
         }
-    } else if (version == kFirstLayout && !migrate(query)) {
+    } else if (version < kSchemaVersion && !migrate(query)) {
         return Opened::Failed;
     }
     m_layout = kSchemaVersion;
@@ -389,9 +421,15 @@ bool ProgressJournal::migrate(QSqlQuery& query)
     // Another running copy may have brought it up to date since the version was read.
     bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE")) && query.exec(QStringLiteral("PRAGMA user_version")) &&
                 query.next();
-    if (done && query.value(0).toInt() == kFirstLayout) {
-        query.finish();
-        for (const QString& statement : fromFirstLayout())
+    const int version = done ? query.value(0).toInt() : kSchemaVersion;
+    query.finish();
+    if (done && version < kSchemaVersion) {
+        QStringList steps;
+        if (version == kFirstLayout)
+            steps += fromFirstLayout();
+        if (version <= kLanguageLayout)
+            steps += fromLanguageLayout();
+        for (const QString& statement : std::as_const(steps))
             done = done && query.exec(statement);
         done = done && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
     }
@@ -413,7 +451,7 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
         return Opened::Failed;
     // What can still be read of the old answers, oldest first, up to the first damaged page.
     struct OldAnswer {
-        QVariant at, screen, number, typed, right, language;
+        QVariant at, screen, number, typed, right, language, uuid;
     };
     QList<OldAnswer> answers;
     QList<std::pair<QVariant, QVariant>> settings;
@@ -427,13 +465,16 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
                 QSqlQuery query(old);
                 query.setForwardOnly(true);
                 // A journal of the first layout has no language: its answers were English.
-                if (query.exec(QStringLiteral(
-                        "SELECT at_utc, screen, number, typed, \"right\", language FROM answers ORDER BY id")) ||
+                // One of the second layout has no UUIDs yet: its answers get new ones.
+                if (query.exec(QStringLiteral("SELECT at_utc, screen, number, typed, \"right\", language, uuid FROM "
+                                              "answers ORDER BY id")) ||
                     query.exec(QStringLiteral(
-                        "SELECT at_utc, screen, number, typed, \"right\", 'en' FROM answers ORDER BY id"))) {
+                        "SELECT at_utc, screen, number, typed, \"right\", language, NULL FROM answers ORDER BY id")) ||
+                    query.exec(QStringLiteral(
+                        "SELECT at_utc, screen, number, typed, \"right\", 'en', NULL FROM answers ORDER BY id"))) {
                     while (query.next())
                         answers.append({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4),
-                                        query.value(5)});
+                                        query.value(5), query.value(6)});
                 }
                 if (query.exec(QStringLiteral("SELECT key, value FROM settings"))) {
                     while (query.next())
@@ -451,8 +492,9 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
         bool carried = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
         if (carried)
-            query.prepare(QStringLiteral(
-                "INSERT INTO answers(at_utc, screen, number, typed, \"right\", language) VALUES(?, ?, ?, ?, ?, ?)"));
+            query.prepare(
+                QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, \"right\", language, uuid) "
+                               "VALUES(?, ?, ?, ?, ?, ?, ?)"));
         for (const OldAnswer& answer : std::as_const(answers)) {
             if (!carried)
                 break;
@@ -462,6 +504,8 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
             query.addBindValue(answer.typed);
             query.addBindValue(answer.right);
             query.addBindValue(answer.language);
+            // Carried answers count as unsent: a resend of one the server holds changes nothing.
+            query.addBindValue(answer.uuid.isNull() ? QVariant(QUuid::createUuid().toRfc4122()) : answer.uuid);
             carried = query.exec();
         }
         if (carried)
@@ -533,14 +577,16 @@ void ProgressJournal::keep(const JudgedAnswer& answer)
         if (ensureOpen(Need::Write) != Opened::Open)
             return;
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
-        query.prepare(QStringLiteral(
-            "INSERT INTO answers(at_utc, screen, number, typed, \"right\", language) VALUES(?, ?, ?, ?, ?, ?)"));
+        query.prepare(
+            QStringLiteral("INSERT INTO answers(at_utc, screen, number, typed, \"right\", language, uuid) "
+                           "VALUES(?, ?, ?, ?, ?, ?, ?)"));
         query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
         query.addBindValue(screenWord(answer.method));
         query.addBindValue(answer.number);
         query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);  // a null text binds NULL
         query.addBindValue(answer.right ? 1 : 0);
         query.addBindValue(languageCode(answer.language));
+        query.addBindValue(QUuid::createUuid().toRfc4122());
         if (query.exec()) {
             clearFailure();
             announceChange();
@@ -675,9 +721,10 @@ bool ProgressJournal::forget()
     if (ensureOpen(Need::Write) != Opened::Open)
         return false;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    const bool emptied = query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
-                         query.exec(QStringLiteral("DELETE FROM answers")) &&
-                         query.exec(QStringLiteral("DELETE FROM tally")) && query.exec(QStringLiteral("COMMIT"));
+    const bool emptied =
+        query.exec(QStringLiteral("BEGIN IMMEDIATE")) && query.exec(QStringLiteral("DELETE FROM unsent")) &&
+        query.exec(QStringLiteral("DELETE FROM answers")) && query.exec(QStringLiteral("DELETE FROM tally")) &&
+        owe(query) && query.exec(QStringLiteral("COMMIT"));
     if (!emptied) {
         const QSqlError error = query.lastError();
         query.exec(QStringLiteral("ROLLBACK"));
@@ -740,4 +787,94 @@ std::optional<QString> ProgressJournal::exportCsv(const QString& path, const Nam
             replaceWholeFile(path, *text, {.followLink = false, .newFileOwnerOnly = true}))
         return tr("The file \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), *problem);
     return std::nullopt;
+}
+
+bool ProgressJournal::owe(QSqlQuery& query)
+{
+    // The school's server, where there is one, forgets the same answers when it can.
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"));
+    query.addBindValue(kForgetOwedKey);
+    query.addBindValue(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+    return query.exec();
+}
+
+bool ProgressJournal::outboxOpen()
+{
+    // A journal not yet in today's layout has sent nothing and lists nothing to send;
+    // it is brought up to date at its next write.
+    return ensureOpen(Need::Read) == Opened::Open && m_layout >= kSchemaVersion;
+}
+
+QList<OutgoingAnswer> ProgressJournal::unsent(int limit)
+{
+    QList<OutgoingAnswer> waiting;
+    if (!outboxOpen())
+        return waiting;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT a.uuid, a.at_utc, a.screen, a.language, a.number, a.typed, a.\"right\", "
+                       "a.id FROM unsent u JOIN answers a ON a.id = u.answer ORDER BY u.answer LIMIT ?"));
+    query.addBindValue(limit);
+    if (!query.exec())
+        return waiting;
+    while (query.next()) {
+        waiting.append({QUuid::fromRfc4122(query.value(0).toByteArray()).toString(QUuid::WithoutBraces),
+                        query.value(7).toLongLong(),
+                        QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs), query.value(2).toString(),
+                        query.value(3).toString(), query.value(4).toInt(), query.value(5).toString(),
+                        query.value(6).toInt() != 0});
+    }
+    return waiting;
+}
+
+int ProgressJournal::unsentCount()
+{
+    if (!outboxOpen())
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    return query.exec(QStringLiteral("SELECT count(*) FROM unsent")) && query.next() ? query.value(0).toInt() : 0;
+}
+
+void ProgressJournal::markSent(const QList<qint64>& keys)
+{
+    if (keys.isEmpty() || ensureOpen(Need::Write) != Opened::Open)
+        return;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                query.prepare(QStringLiteral("DELETE FROM unsent WHERE answer = ?"));
+    for (const qint64 key : keys) {
+        if (!done)
+            break;
+        query.addBindValue(key);
+        done = query.exec();
+    }
+    if (!done || !query.exec(QStringLiteral("COMMIT"))) {
+        // Left unsent: they go again, and the server ignores what it holds.
+        const QSqlError error = query.lastError();
+        query.exec(QStringLiteral("ROLLBACK"));
+        reportFailure(writeFailure(error));
+    }
+}
+
+std::optional<QDateTime> ProgressJournal::forgetOwed()
+{
+    const std::optional<QString> at = setting(kForgetOwedKey);
+    if (!at)
+        return std::nullopt;
+    const QDateTime when = QDateTime::fromString(*at, Qt::ISODateWithMs);
+    return when.isValid() ? std::optional<QDateTime>(when) : std::nullopt;
+}
+
+void ProgressJournal::forgetDone(const QDateTime& forgottenAt)
+{
+    if (ensureOpen(Need::Write) != Opened::Open)
+        return;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // A Forget made since the removal was sent is still owed.
+    query.prepare(QStringLiteral("DELETE FROM settings WHERE key = ? AND value = ?"));
+    query.addBindValue(kForgetOwedKey);
+    query.addBindValue(forgottenAt.toString(Qt::ISODateWithMs));
+    if (!query.exec())
+        reportFailure(writeFailure(query.lastError()));
 }

@@ -2,6 +2,8 @@
 
 #include "drill/answerjournal.h"
 #include "drill/drillmethod.h"
+#include "progress/answeroutbox.h"
+#include "progress/learnerjournal.h"
 #include "progress/numberrecord.h"
 
 #include <QDir>
@@ -33,7 +35,7 @@ inline const QString kProgressFile = QStringLiteral("progress.db");
 class QSqlError;
 class QSqlQuery;
 
-class ProgressJournal final : public QObject, public AnswerJournal {
+class ProgressJournal final : public LearnerJournal, public AnswerOutbox {
     Q_OBJECT
 public:
     // How long an answer waits for another running copy that is writing.
@@ -49,16 +51,17 @@ public:
 
     // Every number's record in one numbers language; all "not asked yet" before the first
     // answer. Nothing when the journal exists and cannot be read (problem() says why).
-    [[nodiscard]] std::optional<SkillRecord> record(Skill skill, NumbersLanguage language = NumbersLanguage::English);
+    [[nodiscard]] std::optional<SkillRecord> record(Skill skill,
+                                                    NumbersLanguage language = NumbersLanguage::English) override;
 
-    [[nodiscard]] bool bringsMissedBack();
+    [[nodiscard]] bool bringsMissedBack() override;
     // False when the setting could not be kept (problem() says why).
-    [[nodiscard]] bool setBringsMissedBack(bool on);
+    [[nodiscard]] bool setBringsMissedBack(bool on) override;
 
     // The language the learner learns the numbers in; English until chosen otherwise.
-    [[nodiscard]] NumbersLanguage numbersLanguage();
+    [[nodiscard]] NumbersLanguage numbersLanguage() override;
     // False when the choice could not be kept (problem() says why).
-    [[nodiscard]] bool setNumbersLanguage(NumbersLanguage language);
+    [[nodiscard]] bool setNumbersLanguage(NumbersLanguage language) override;
 
     // The teacher's file: a header, the 202 rows (number, skill) of the chosen numbers
     // language, and a row for each other language, number and skill that has an answer.
@@ -68,11 +71,19 @@ public:
     // Writes the teacher's file to `path`, replacing it whole or not at all; a link
     // there is refused, a new file is readable by its owner alone, an existing one keeps
     // its rights. Returns one sentence saying what failed (reading or writing), or nothing.
-    [[nodiscard]] std::optional<QString> exportCsv(const QString& path, const NamesOf& names);
+    [[nodiscard]] std::optional<QString> exportCsv(const QString& path, const NamesOf& names) override;
 
-    // Empties the journal of answers and erases them from the file's bytes. False when
-    // it could not (problem() says why).
-    [[nodiscard]] bool forget();
+    // Empties the journal of answers and erases them from the file's bytes, and notes
+    // that the school's server owes the same (forgetOwed()). False when it could not
+    // (problem() says why).
+    [[nodiscard]] bool forget() override;
+
+    // Each answer kept has a UUID and stays listed as unsent until markSent().
+    [[nodiscard]] QList<OutgoingAnswer> unsent(int limit) override;
+    [[nodiscard]] int unsentCount() override;
+    void markSent(const QList<qint64>& keys) override;
+    [[nodiscard]] std::optional<QDateTime> forgetOwed() override;
+    void forgetDone(const QDateTime& forgottenAt) override;
 
     // Whether problems are also written to standard error (they are unless told not to;
     // a caller that says them itself turns this off).
@@ -80,12 +91,8 @@ public:
 
     // One line for the adult: what keeps the journal from working, or what was done
     // about a file that was not a database. Empty when all is well.
-    [[nodiscard]] QString problem() const { return m_problem; }
+    [[nodiscard]] QString problem() const override { return m_problem; }
     [[nodiscard]] QString filePath() const;
-
-signals:
-    // Answers were kept or forgotten, a setting changed, or the problem line changed.
-    void changed();
 
 private:
     enum class Need { Read, Write };
@@ -101,7 +108,8 @@ private:
     // tables are made when missing.
     [[nodiscard]] Opened ensureOpen(Need need);
     [[nodiscard]] Opened openFile(Need need, bool immutable = false);
-    // Brings a journal of the first layout, whose answers were all English, to today's.
+    // Brings a journal of an earlier layout to today's: the first layout's answers were
+    // all English; neither earlier layout's answers were ever sent anywhere.
     [[nodiscard]] bool migrate(QSqlQuery& query);
     [[nodiscard]] std::optional<QString> moveAside(const QString& kind);
     // Moves a damaged journal aside and starts a new one with what can still be read of it.
@@ -118,13 +126,15 @@ private:
     [[nodiscard]] std::optional<SkillRecord> readRecord(Skill skill, NumbersLanguage language);
     [[nodiscard]] std::optional<QString> setting(const QString& key);
     [[nodiscard]] bool setSetting(const QString& key, const QString& value);
+    [[nodiscard]] static bool owe(QSqlQuery& query);
+    [[nodiscard]] bool outboxOpen();
 
     QDir m_folder;
     int m_busyTimeoutMs;
     QString m_connection;
     bool m_open = false;
     bool m_writable = false;
-    int m_layout = 0;  // the open file's user_version: 1 for a journal not yet brought up to date
+    int m_layout = 0;  // the open file's user_version: below 3 for a journal not yet brought up to date
     QString m_problem;
     bool m_problemSticky = false;
     bool m_echo = true;

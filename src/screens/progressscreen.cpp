@@ -1,7 +1,7 @@
 #include "screens/progressscreen.h"
 
 #include "platform/prompts.h"
-#include "progress/progressjournal.h"
+#include "progress/learnerjournal.h"
 #include "ui/appinfo.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -185,7 +185,7 @@ void ProgressCell::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
-ProgressScreen::ProgressScreen(ProgressJournal& journal, NamesOf names, Prompts& prompts, ScreenHost& host,
+ProgressScreen::ProgressScreen(LearnerJournal& journal, NamesOf names, Prompts& prompts, ScreenHost& host,
                                HearHandler hear, QWidget* parent)
     : QWidget(parent),
       m_journal(journal),
@@ -213,6 +213,11 @@ ProgressScreen::ProgressScreen(ProgressJournal& journal, NamesOf names, Prompts&
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setTextColor(m_problem, QColor(0xa0, 0x10, 0x10));
     layout->addWidget(m_problem);
+    m_waiting = named(new QLabel(content), "lblWaiting");
+    m_waiting->setWordWrap(true);
+    m_waiting->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTextColor(m_waiting, QColor(0xa0, 0x10, 0x10));
+    layout->addWidget(m_waiting);
 
     // Each language in its own name, so that a child finds theirs whatever the screens speak.
     auto* languageRow = new QHBoxLayout;
@@ -267,7 +272,7 @@ ProgressScreen::ProgressScreen(ProgressJournal& journal, NamesOf names, Prompts&
         if (!language || !m_journal.setNumbersLanguage(*language))
             refresh();  // not kept: the list shows what holds
     });
-    connect(&m_journal, &ProgressJournal::changed, this, &ProgressScreen::refresh);
+    connect(&m_journal, &LearnerJournal::changed, this, &ProgressScreen::refresh);
 
     auto* help = named(new QAction(tr("Help"), this), "mnuHelp");
     auto* exit = named(new QAction(tr("Exit"), this), "mnuExit");
@@ -396,6 +401,10 @@ void ProgressScreen::refresh()
     m_problem->setText(problem);
     m_problem->setAccessibleName(problem);
     m_problem->setVisible(!problem.isEmpty());
+    const QString waiting = m_journal.waitingLine();
+    m_waiting->setText(waiting);
+    m_waiting->setAccessibleName(waiting);
+    m_waiting->setVisible(!waiting.isEmpty());
 }
 
 void ProgressScreen::saveForTheTeacher()

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class ProgressJournal;
+class LearnerJournal;
 class Prompts;
 class QCheckBox;
 class QComboBox;
@@ -67,7 +67,7 @@ public:
     // Called with the number of a cell the learner asked to hear, and its language.
     using HearHandler = std::function<void(int number, NumbersLanguage language)>;
 
-    ProgressScreen(ProgressJournal& journal, NamesOf names, Prompts& prompts, ScreenHost& host, HearHandler hear,
+    ProgressScreen(LearnerJournal& journal, NamesOf names, Prompts& prompts, ScreenHost& host, HearHandler hear,
                    QWidget* parent = nullptr);
 
     // Reads the journal again and redraws every cell.
@@ -90,7 +90,7 @@ private:
     void forgetAnswers();
     [[nodiscard]] QString cellName(int number, const NumberRecord& record) const;
 
-    ProgressJournal& m_journal;
+    LearnerJournal& m_journal;
     NamesOf m_namesOf;
     NumbersLanguage m_language = NumbersLanguage::English;
     Prompts& m_prompts;
@@ -98,6 +98,7 @@ private:
     HearHandler m_hear;
     Grid m_grids[2];
     QLabel* m_problem = nullptr;
+    QLabel* m_waiting = nullptr;  // answers waiting for another place, and why
     QCheckBox* m_practice = nullptr;
     QComboBox* m_numbersLanguage = nullptr;
     QLabel* m_saved = nullptr;  // where the teacher's file went
