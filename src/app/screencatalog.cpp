@@ -1,6 +1,7 @@
 #include "app/screencatalog.h"
 
 #include "app/mainwindow.h"
+#include "classroom/classreader.h"
 #include "classroom/classroomjournal.h"
 #include "classroom/classroomservice.h"
 #include "data/module1.h"
@@ -54,8 +55,12 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
     // A school that names its server in libpq's service file gets every answer there too;
     // without it, nothing ever connects anywhere.
     LearnerJournal* journal = kept;
-    if (classroomConfigured(QProcessEnvironment::systemEnvironment(), QDir::homePath()))
+    // The server, not a setting, says whether this login is a teacher.
+    ClassData* classes = nullptr;
+    if (classroomConfigured(QProcessEnvironment::systemEnvironment(), QDir::homePath())) {
         journal = new ClassroomJournal(*kept, {}, &window);
+        classes = new ServerClassData({}, &window);
+    }
     const DrillServices services{.drill = module.drill,
                                  .names = module.names,
                                  .colors = module.colors,
@@ -75,9 +80,11 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
             return ChildScreen{new DrillScreen(spec, services, hear), ChildScreen::Frame::NoControls, false, {}};
         });
     }
-    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &module, &prompts, journal, hear] {
+    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &module, &prompts, journal, classes, hear] {
         auto* screen = new ProgressScreen(*journal, module.names, prompts, window,
                                           [hear](int number) { hear(numberText(number)); });
+        if (classes)
+            screen->offerClassView(*classes);
         return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}, true};
     });
 
