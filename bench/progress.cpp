@@ -2,8 +2,12 @@
 // journal on the machine's own disk against the same Check Answer with a journal that
 // only records in memory (the floor), over 1,000 answers; and the time the Progress
 // screen takes to open over a journal of 100,000 answers against opening a drill
-// screen (the floor), with the size of that journal. Runs on the offscreen platform.
+// screen (the floor), with the size of that journal; and what sending each answer to a
+// school's server adds to Check Answer, with a server that answers every statement 200 ms
+// late (a throwaway cluster of this machine), against the same journal without one.
+// Runs on the offscreen platform.
 #include "app/mainwindow.h"
+#include "classroom/classroomjournal.h"
 #include "data/builtins.h"
 #include "data/module1.h"
 #include "data/tables.h"
@@ -14,6 +18,7 @@
 #include "screens/drillscreen.h"
 #include "screens/picturestore.h"
 #include "screens/progressscreen.h"
+#include "support/pgcluster.h"
 #include "ui/fonts.h"
 #include "ui/screenhost.h"
 
@@ -145,6 +150,38 @@ int main(int argc, char** argv)
     std::printf("  journal on disk (%s)  %8.3f %8.3f\n", qPrintable(disk.path()), diskMedian, diskP99);
     std::printf("  added by the journal              %8.3f %8.3f   (target: median < 1, p99 < 5)\n",
                 diskMedian - floorMedian, diskP99 - floorP99);
+
+    // The classroom on: the same journal on disk, and a sender to a server that sleeps
+    // 200 ms in every insert.
+    PgCluster cluster;
+    if (cluster.start() == PgCluster::Started::Yes &&
+        cluster.psql(QStringLiteral("admin"),
+                     QStringLiteral("CREATE FUNCTION tallybird.dawdle() RETURNS trigger LANGUAGE plpgsql AS "
+                                    "$$ BEGIN PERFORM pg_sleep(0.2); RETURN NEW; END $$; "
+                                    "CREATE TRIGGER dawdle BEFORE INSERT ON tallybird.answers FOR EACH ROW "
+                                    "EXECUTE FUNCTION tallybird.dawdle()"))) {
+        qputenv("PGSERVICEFILE", cluster.serviceFile().toUtf8());
+        qputenv("PGUSER", "ana");
+        QTemporaryDir classroomDisk;
+        std::vector<double> withServer;
+        int waiting = 0;
+        {
+            ProgressJournal kept{QDir(classroomDisk.path())};
+            ClassroomJournal journal(kept, {});
+            withServer = checkAnswerTimes(&journal);
+            waiting = journal.link().waiting();
+        }
+        const std::optional<QString> arrived =
+            cluster.psql(QStringLiteral("admin"), QStringLiteral("SELECT count(*) FROM tallybird.answers"));
+        std::printf("  classroom on, server 200 ms late  %8.3f %8.3f\n", percentile(withServer, 0.5),
+                    percentile(withServer, 0.99));
+        std::printf("  added by the classroom            %8.3f %8.3f   (target: median < 1)\n",
+                    percentile(withServer, 0.5) - diskMedian, percentile(withServer, 0.99) - diskP99);
+        std::printf("  on the server when the drill ended: %s of %d; still waiting: %d\n",
+                    qPrintable(arrived.value_or(QStringLiteral("?"))), kAnswers, waiting);
+    } else {
+        std::printf("  classroom: no PostgreSQL cluster here (%s)\n", qPrintable(cluster.error()));
+    }
 
     QTemporaryDir big;
     {

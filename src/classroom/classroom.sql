@@ -15,7 +15,11 @@
 BEGIN;
 
 -- Two running copies of this file must not both make the roles.
-SELECT pg_advisory_xact_lock(hashtext('tallybird.classroom'));
+DO $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(hashtext('tallybird.classroom'));
+END
+$$;
 
 DO $$
 BEGIN

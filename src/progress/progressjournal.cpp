@@ -393,11 +393,18 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need, bool immutable)
         return Opened::Failed;
     }
     if (version == 0) {
-        bool made = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        for (const QString& statement : schema())
-            made = made && query.exec(statement);
-        made = made && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) &&
-               query.exec(QStringLiteral("COMMIT"));
+        // Another running copy may have made the tables since the version was read: the
+        // steps after the first layout cannot be run twice.
+        bool made = query.exec(QStringLiteral("BEGIN IMMEDIATE")) && query.exec(QStringLiteral("PRAGMA user_version")) &&
+                    query.next();
+        const bool unmade = made && query.value(0).toInt() == 0;
+        query.finish();
+        if (unmade) {
+            for (const QString& statement : schema())
+                made = made && query.exec(statement);
+            made = made && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
+        }
+        made = made && query.exec(QStringLiteral("COMMIT"));
         if (!made) {
             const QSqlError error = query.lastError();
             query.exec(QStringLiteral("ROLLBACK"));

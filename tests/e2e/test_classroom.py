@@ -94,8 +94,10 @@ class ClassroomTest(unittest.TestCase):
         line = "3 answers wait for the school's server: connection refused"
         program.press(program.find("menu item", "Progress"))
         program.find("label", line, root=program.find("frame", "Progress"))
-        wait_until(lambda: line in program.stderr(), "the waiting answers on standard error")
-        self.assertEqual(program.stderr().count("wait for the school's server"), 1, program.stderr())
+        # Said once, with the count when it first failed.
+        said = "for the school's server: connection refused\n"
+        wait_until(lambda: said in program.stderr(), "the waiting answers on standard error")
+        self.assertEqual(program.stderr().count(said), 1, program.stderr())
         program.process.kill()
         program.process.wait()
         self.cluster.resume()

@@ -367,7 +367,7 @@ void TestProgressScreen::faultyJournalNeverDisturbsTheDrill()
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
         db.setDatabaseName(folder.filePath(kProgressFile));
         QVERIFY(db.open());
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=2"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=99"));
         db.close();
     }
     if (fault == Fault::Newer)

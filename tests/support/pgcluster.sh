@@ -10,7 +10,7 @@
 #                                     teacher tess (class 3b); service file
 #                                     FOLDER/pg_service.conf names it as "tallybird"
 #   pgcluster.sh stop FOLDER          stops the server, keeps the cluster
-#   pgcluster.sh resume FOLDER        starts it again
+#   pgcluster.sh resume FOLDER        starts it again (nothing to do if it runs)
 #   pgcluster.sh remove FOLDER        stops it and removes the folder
 #   pgcluster.sh psql FOLDER ROLE ... psql on the cluster's database as ROLE
 #
@@ -92,6 +92,7 @@ stop)
   ;;
 resume)
   check_folder "${2:-}"
+  as_owner "$bin/pg_ctl" -D "$2/data" status >/dev/null 2>&1 && exit 0 # already running
   as_owner "$bin/pg_ctl" -D "$2/data" -l "$2/server.log" -w -t 60 \
     -o "$(server_options "$2")" start >/dev/null
   ;;

@@ -12,8 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <QTemporaryFile>
+#include <QUuid>
 #include <QtTest>
 
 #include <signal.h>
@@ -889,6 +889,60 @@ void TestProgressJournal::teachersFileWithAnotherLanguageChosen()
                  lines[3 + 2 * 71].endsWith(QStringLiteral(",learning,fr")),
              qPrintable(lines[3 + 2 * 71]));
     QCOMPARE(lines.last(), QStringLiteral("100,fr 100,number,0,0,0,,not asked yet,fr"));
+}
+
+// Each answer kept waits, with its UUID, until the sender marks it sent; the marks
+// outlast the program.
+void TestProgressJournal::unsentAnswersWaitUntilMarkedSent()
+{
+    QTemporaryDir folder;
+    {
+        ProgressJournal journal{QDir(folder.path())};
+        QVERIFY(journal.unsent(10).isEmpty());
+        journal.keep(nameAnswer(12, true));
+        journal.keep({DrillMethod::TestingNumbers, 99, QStringLiteral("98"), false});
+        journal.keep(frenchNameAnswer(71, true));
+        const QList<OutgoingAnswer> waiting = journal.unsent(10);
+        QCOMPARE(waiting.size(), 3);
+        QCOMPARE(journal.unsent(2).size(), 2);
+        const OutgoingAnswer& second = waiting[1];
+        QCOMPARE(second.screen, QStringLiteral("test-number"));
+        QCOMPARE(second.language, QStringLiteral("en"));
+        QCOMPARE(second.number, 99);
+        QCOMPARE(second.typed, QStringLiteral("98"));
+        QCOMPARE(second.right, false);
+        QVERIFY(qAbs(second.atUtc.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+        QCOMPARE(waiting[2].language, QStringLiteral("fr"));
+        QVERIFY(!QUuid::fromString(second.id).isNull());
+        QVERIFY(waiting[0].id != second.id && second.id != waiting[2].id);
+        journal.markSent({waiting[0].id, waiting[2].id});
+        QCOMPARE(journal.unsentCount(), 1);
+    }
+    ProgressJournal again{QDir(folder.path())};
+    QCOMPARE(again.unsentCount(), 1);
+    QCOMPARE(again.unsent(10).value(0).number, 99);
+    QCOMPARE(again.record(Skill::Name)->at(12).asked, 1);  // a sent answer stays in the record
+    QVERIFY(again.problem().isEmpty());
+}
+
+// Forget empties what waits too, and owes the server the same until the sender has
+// done it; a Forget made while one was on its way stays owed.
+void TestProgressJournal::forgetIsOwedToTheServerUntilDone()
+{
+    QTemporaryDir folder;
+    ProgressJournal journal{QDir(folder.path())};
+    journal.keep(nameAnswer(12, true));
+    QVERIFY(!journal.forgetOwed());
+    QVERIFY(journal.forget());
+    QCOMPARE(journal.unsentCount(), 0);
+    const std::optional<QDateTime> owed = journal.forgetOwed();
+    QVERIFY(owed && qAbs(owed->secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    QTest::qWait(5);
+    QVERIFY(journal.forget());
+    journal.forgetDone(*owed);
+    QVERIFY(journal.forgetOwed());
+    journal.forgetDone(*journal.forgetOwed());
+    QVERIFY(!journal.forgetOwed());
 }
 
 int main(int argc, char* argv[])
