@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     ProgressJournal journal{QDir(folder.path())};
     for (int i = 0; i < kOwnAnswers; ++i)
-        journal.keep({DrillMethod::TestName, i % 101, QString(), i % 3 != 0});
+        journal.keep({DrillMethod::TestingNames, i % 101, QString(), i % 3 != 0});
     std::vector<double> own;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -426,12 +427,16 @@ void ClassView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Brought back to front, the view reads the class again: the MDI child's frame and
-    // the main window hear of it, this widget does not.
+    // the main window hear of it, this widget does not. A refresh asked while a reading
+    // is under way is dropped, so hearing of it twice costs nothing.
     if (m_watching)
         return;
     m_watching = true;
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         ancestor->installEventFilter(this);
+        if (auto* child = qobject_cast<QMdiSubWindow*>(ancestor))
+            connect(child, &QMdiSubWindow::aboutToActivate, this, &ClassView::refresh);
+    }
 }
 
 bool ClassView::eventFilter(QObject* watched, QEvent* event)

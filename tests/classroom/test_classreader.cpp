@@ -62,11 +62,15 @@ private:
         int status;
         QString error;
     };
-    [[nodiscard]] Run exportAs(const QString& role, const QString& className, const QString& file)
+    [[nodiscard]] Run exportAs(const QString& role, const QString& className, const QString& file, bool service = true)
     {
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("PGUSER"), role);
+        if (!service) {
+            environment.insert(QStringLiteral("PGSERVICEFILE"), m_home.filePath(QStringLiteral("none.conf")));
+            environment.insert(QStringLiteral("PGSYSCONFDIR"), m_home.filePath(QStringLiteral("none")));
+        }
         environment.insert(QStringLiteral("HOME"), m_home.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         program.setProcessEnvironment(environment);
@@ -277,6 +281,13 @@ private slots:
         QCOMPARE(denied.error.trimmed(),
                  QStringLiteral("tallybird: The class \"4a\" cannot be exported: it is not one of this login's "
                                 "classes."));
+        QVERIFY(!QFile::exists(refused));
+
+        const Run unnamed = exportAs(QStringLiteral("tess"), QStringLiteral("3b"), refused, false);
+        QCOMPARE(unnamed.status, 2);
+        QCOMPARE(unnamed.error.trimmed(),
+                 QStringLiteral("tallybird: The class \"3b\" cannot be exported: no school's server is named in "
+                                "libpq's service file (service \"tallybird\")."));
         QVERIFY(!QFile::exists(refused));
     }
 };
