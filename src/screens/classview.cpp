@@ -27,7 +27,7 @@
 
 namespace {
 enum Column { Learner, Known, Missed, LastAnswer, Strip, ColumnCount };
-constexpr int kCellWidth = 9;
+constexpr int kCellWidth = 7;
 constexpr int kCellHeight = 16;
 constexpr int kSortRole = Qt::UserRole + 1;
 
@@ -155,7 +155,7 @@ ClassView::ClassView(ClassData& data, NumberNames names, Prompts& prompts, Scree
     m_missed = named(new QListWidget(classPage), "lstMissed");
     m_missed->setAccessibleName(tr("Missed by the most"));
     missedTitle->setBuddy(m_missed);
-    m_missed->setMaximumWidth(150);
+    m_missed->setMaximumWidth(130);
     missedBox->addWidget(missedTitle);
     missedBox->addWidget(m_missed);
     classLayout->addLayout(missedBox);
