@@ -27,7 +27,7 @@
 
 namespace {
 enum Column { Learner, Known, Missed, LastAnswer, Strip, ColumnCount };
-constexpr int kCellWidth = 7;
+constexpr int kCellWidth = 6;
 constexpr int kCellHeight = 16;
 constexpr int kSortRole = Qt::UserRole + 1;
 
@@ -59,8 +59,8 @@ void StateStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     for (int n = 0; n < states.size(); ++n) {
         const auto state = static_cast<NumberState>(states[n]);
         const StateLook look = stateLook(state);
-        // A thicker line after every ten, so that a number can be found by counting.
-        const QRectF cell(option.rect.left() + 2 + n * kCellWidth + (n / 10) * 2, top, kCellWidth - 1, kCellHeight);
+        // A gap after every ten, so that a number can be found by counting.
+        const QRectF cell(option.rect.left() + 2 + n * kCellWidth + n / 10, top, kCellWidth - 1, kCellHeight);
         painter->fillRect(cell, look.background);
         painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 0.5));
         painter->drawRect(cell);
@@ -71,7 +71,7 @@ void StateStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 QSize StateStripDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return {4 + (kHighestNumber + 1) * kCellWidth + (kHighestNumber / 10) * 2, kCellHeight + 6};
+    return {4 + (kHighestNumber + 1) * kCellWidth + kHighestNumber / 10, kCellHeight + 6};
 }
 
 QString howLongAgo(const QDateTime& when, const QDateTime& now)
@@ -155,7 +155,7 @@ ClassView::ClassView(ClassData& data, NumberNames names, Prompts& prompts, Scree
     m_missed = named(new QListWidget(classPage), "lstMissed");
     m_missed->setAccessibleName(tr("Missed by the most"));
     missedTitle->setBuddy(m_missed);
-    m_missed->setMaximumWidth(130);
+    m_missed->setMaximumWidth(110);
     missedBox->addWidget(missedTitle);
     missedBox->addWidget(m_missed);
     classLayout->addLayout(missedBox);
