@@ -63,7 +63,9 @@ struct Screens {
         }
         if (progress) {
             window.registerScreen(QLatin1String(ScreenName::frmProgress), [this, progress] {
-                return ChildScreen{new ProgressScreen(*progress, module.names, prompts, window, {}),
+                return ChildScreen{new ProgressScreen(*progress,
+                                                      [this](NumbersLanguage) { return NumberNames(module.names); },
+                                                      prompts, window, {}),
                                    ChildScreen::Frame::NoControls,
                                    false,
                                    {}};

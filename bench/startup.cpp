@@ -9,6 +9,7 @@
 #include "data/module1.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprompts.h"
+#include "progress/progressjournal.h"
 #include "ui/fonts.h"
 #include "ui/screenhost.h"
 
@@ -21,15 +22,20 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-// A program folder as the installation lays it out, the agreement accepted.
+// A program folder as the installation lays it out, the agreement accepted, and a
+// learner who learns the numbers in `language`.
 class ProgramFolder {
 public:
-    ProgramFolder()
+    explicit ProgramFolder(NumbersLanguage language = NumbersLanguage::English)
     {
         write("agree.dat", writeLines({QStringLiteral("yes")}));
         write("license.txt", "Licence\r\n");
         write("numbers.dat", writeLines(builtinNames()));
         write("version.dat", writeLines({QStringLiteral("None"), QStringLiteral(" 20 ")}));
+        if (language != NumbersLanguage::English) {
+            ProgressJournal journal{dir()};
+            (void)journal.setNumbersLanguage(language);
+        }
     }
     [[nodiscard]] QDir dir() const { return QDir(m_dir.path()); }
 
@@ -53,10 +59,11 @@ void BM_LoadSharedState(benchmark::State& state)
 }
 BENCHMARK(BM_LoadSharedState)->Unit(benchmark::kMicrosecond);
 
-// Start-up to the shown main window with its welcome screen and every screen registered.
-void BM_StartToMainWindow(benchmark::State& state)
+// Start-up to the shown main window with its welcome screen and every screen registered,
+// for a learner of the English numbers and one of the French.
+void BM_StartToMainWindow(benchmark::State& state, NumbersLanguage language)
 {
-    const ProgramFolder folder;
+    const ProgramFolder folder(language);
     QtPlatform platform;
     QtPrompts prompts;
     for (auto _ : state) {
@@ -70,10 +77,12 @@ void BM_StartToMainWindow(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToMainWindow, English, NumbersLanguage::English)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToMainWindow, French, NumbersLanguage::French)->Unit(benchmark::kMillisecond);
 
 // The main window after a start-up, every screen registered, no screen open yet.
 struct StartedWindow {
+    explicit StartedWindow(NumbersLanguage language = NumbersLanguage::English) : folder(language) { start(); }
     ProgramFolder folder;
     QtPlatform platform;
     QtPrompts prompts;
@@ -81,7 +90,7 @@ struct StartedWindow {
     MainWindow window;
     bool ready = false;
 
-    StartedWindow()
+    void start()
     {
         if (loadSharedState(module))
             return;
@@ -92,9 +101,9 @@ struct StartedWindow {
 };
 
 // A menu command to a drill screen: open it, then Next Number.
-void BM_OpenDrillScreen(benchmark::State& state, const char* screen)
+void BM_OpenDrillScreen(benchmark::State& state, const char* screen, NumbersLanguage language)
 {
-    StartedWindow started;
+    StartedWindow started(language);
     if (!started.ready) {
         state.SkipWithError("the start-up files could not be read");
         return;
@@ -109,8 +118,12 @@ void BM_OpenDrillScreen(benchmark::State& state, const char* screen)
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmLearn, ScreenName::frmLearn)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmTestName, ScreenName::frmTestName)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmLearn, ScreenName::frmLearn, NumbersLanguage::English)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmTestName, ScreenName::frmTestName, NumbersLanguage::English)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenDrillScreen, frmTestNameFrench, ScreenName::frmTestName, NumbersLanguage::French)
+    ->Unit(benchmark::kMillisecond);
 
 // The counting panel at its fullest: 100 pictures from one decoded file.
 void BM_CountingPanelAtHundred(benchmark::State& state)

@@ -453,6 +453,20 @@ Die eingebauten Zahlwörter und Bilder werden benutzt.</translation>
         <source>The correct answer is %1</source>
         <translation>Die richtige Antwort ist %1</translation>
     </message>
+    <message>
+        <source>Letters with accents</source>
+        <translation>Besondere Buchstaben</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer: only the accents differ</source>
+        <extracomment>Said when the typed name has the right letters but not the right accents.</extracomment>
+        <translation>Schade, falsche Antwort: nur Umlaute oder Akzente sind anders</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <extracomment>A button beside the answer box that types one letter; %1 is the letter.</extracomment>
+        <translation>%1 tippen</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -886,6 +900,10 @@ Tallybird fragt beim nächsten Start noch einmal.</translation>
     <message>
         <source>Saved for the teacher as &quot;%1&quot;.</source>
         <translation>Für die Lehrkraft gespeichert als „%1“.</translation>
+    </message>
+    <message>
+        <source>Numbers in:</source>
+        <translation>Zahlen auf:</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,20 @@ Se usan los nombres y las imágenes incluidos.</translation>
         <source>The correct answer is %1</source>
         <translation>La respuesta correcta es %1</translation>
     </message>
+    <message>
+        <source>Letters with accents</source>
+        <translation>Letras con tilde</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer: only the accents differ</source>
+        <extracomment>Said when the typed name has the right letters but not the right accents.</extracomment>
+        <translation>Lo siento, respuesta incorrecta: solo cambian las tildes</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <extracomment>A button beside the answer box that types one letter; %1 is the letter.</extracomment>
+        <translation>Escribir %1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -886,6 +900,10 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
     <message>
         <source>Saved for the teacher as &quot;%1&quot;.</source>
         <translation>Guardado para el maestro como «%1».</translation>
+    </message>
+    <message>
+        <source>Numbers in:</source>
+        <translation>Números en:</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,20 @@ Les noms et les images intégrés sont utilisés.</translation>
         <source>The correct answer is %1</source>
         <translation>La bonne réponse est %1</translation>
     </message>
+    <message>
+        <source>Letters with accents</source>
+        <translation>Lettres accentuées</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer: only the accents differ</source>
+        <extracomment>Said when the typed name has the right letters but not the right accents.</extracomment>
+        <translation>Dommage, mauvaise réponse&#xa0;: seuls les accents sont différents</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <extracomment>A button beside the answer box that types one letter; %1 is the letter.</extracomment>
+        <translation>Taper %1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -886,6 +900,10 @@ Tallybird te le redemandera au prochain démarrage.</translation>
     <message>
         <source>Saved for the teacher as &quot;%1&quot;.</source>
         <translation>Enregistré pour l&apos;enseignant sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Numbers in:</source>
+        <translation>Nombres en&#xa0;:</translation>
     </message>
 </context>
 <context>

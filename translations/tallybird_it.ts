@@ -453,6 +453,20 @@ Vengono usati i nomi e le immagini incorporati.</translation>
         <source>The correct answer is %1</source>
         <translation>La risposta giusta è %1</translation>
     </message>
+    <message>
+        <source>Letters with accents</source>
+        <translation>Lettere accentate</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer: only the accents differ</source>
+        <extracomment>Said when the typed name has the right letters but not the right accents.</extracomment>
+        <translation>Peccato, risposta sbagliata: cambiano solo gli accenti</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <extracomment>A button beside the answer box that types one letter; %1 is the letter.</extracomment>
+        <translation>Scrivi %1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -886,6 +900,10 @@ Tallybird te lo chiederà di nuovo la prossima volta.</translation>
     <message>
         <source>Saved for the teacher as &quot;%1&quot;.</source>
         <translation>Salvato per l&apos;insegnante come «%1».</translation>
+    </message>
+    <message>
+        <source>Numbers in:</source>
+        <translation>Numeri in:</translation>
     </message>
 </context>
 <context>

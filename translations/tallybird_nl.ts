@@ -453,6 +453,20 @@ De ingebouwde namen en plaatjes worden gebruikt.</translation>
         <source>The correct answer is %1</source>
         <translation>Het goede antwoord is %1</translation>
     </message>
+    <message>
+        <source>Letters with accents</source>
+        <translation>Letters met accenten</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer: only the accents differ</source>
+        <extracomment>Said when the typed name has the right letters but not the right accents.</extracomment>
+        <translation>Jammer, het antwoord is fout: alleen de accenten zijn anders</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <extracomment>A button beside the answer box that types one letter; %1 is the letter.</extracomment>
+        <translation>%1 typen</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -886,6 +900,10 @@ Tallybird vraagt het de volgende keer opnieuw.</translation>
     <message>
         <source>Saved for the teacher as &quot;%1&quot;.</source>
         <translation>Bewaard voor de leraar als ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Numbers in:</source>
+        <translation>Getallen in het:</translation>
     </message>
 </context>
 <context>

@@ -455,6 +455,20 @@ Używane są wbudowane nazwy i obrazki.</translation>
         <source>The correct answer is %1</source>
         <translation>Poprawna odpowiedź to %1</translation>
     </message>
+    <message>
+        <source>Letters with accents</source>
+        <translation>Litery z ogonkami, kropkami i kreskami</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer: only the accents differ</source>
+        <extracomment>Said when the typed name has the right letters but not the right accents.</extracomment>
+        <translation>Niestety, zła odpowiedź: różnią się tylko ogonki, kropki i kreski</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <extracomment>A button beside the answer box that types one letter; %1 is the letter.</extracomment>
+        <translation>Wpisz %1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -889,6 +903,10 @@ Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
     <message>
         <source>Saved for the teacher as &quot;%1&quot;.</source>
         <translation>Zapisano dla nauczyciela jako „%1”.</translation>
+    </message>
+    <message>
+        <source>Numbers in:</source>
+        <translation>Liczby w języku:</translation>
     </message>
 </context>
 <context>

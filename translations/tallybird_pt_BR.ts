@@ -453,6 +453,20 @@ Os nomes e as imagens embutidos serão usados.</translation>
         <source>The correct answer is %1</source>
         <translation>A resposta correta é %1</translation>
     </message>
+    <message>
+        <source>Letters with accents</source>
+        <translation>Letras acentuadas</translation>
+    </message>
+    <message>
+        <source>Sorry, Wrong Answer: only the accents differ</source>
+        <extracomment>Said when the typed name has the right letters but not the right accents.</extracomment>
+        <translation>Que pena, resposta errada: só os acentos estão diferentes</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <extracomment>A button beside the answer box that types one letter; %1 is the letter.</extracomment>
+        <translation>Digitar %1</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -886,6 +900,10 @@ O Tallybird vai perguntar de novo na próxima vez.</translation>
     <message>
         <source>Saved for the teacher as &quot;%1&quot;.</source>
         <translation>Salvo para o professor como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Numbers in:</source>
+        <translation>Números em:</translation>
     </message>
 </context>
 <context>

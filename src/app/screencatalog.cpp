@@ -5,6 +5,7 @@
 #include "classroom/classroomjournal.h"
 #include "classroom/classroomservice.h"
 #include "data/module1.h"
+#include "data/spellednames.h"
 #include "info/aboutscreen.h"
 #include "info/helppages.h"
 #include "info/helpscreen.h"
@@ -61,6 +62,10 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
         journal = new ClassroomJournal(*kept, {}, &window);
         classes = new ServerClassData({}, &window);
     }
+    // English names are the name file's, as the learner's screens have always shown them.
+    const NamesOf namesOf = [&names = module.names](NumbersLanguage language) {
+        return language == NumbersLanguage::English ? NumberNames(names) : spelledNames(language);
+    };
     const DrillServices services{.drill = module.drill,
                                  .names = module.names,
                                  .colors = module.colors,
@@ -70,19 +75,26 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
                                  .prompts = prompts,
                                  .host = window,
                                  .pictures = *pictures,
-                                 .journal = journal};
+                                 .journal = journal,
+                                 .namesOf = namesOf};
     const DrillScreen::HearHandler hear = [&sound = module.sound, folder = module.folders.installFolder, &platform,
-                                           &prompts](const QString& numberLabelText) {
-        playNumberLabel(numberLabelText, sound, folder, platform, prompts);
+                                           &prompts](const QString& numberLabelText, NumbersLanguage language) {
+        playNumberLabel(numberLabelText, language, sound, folder, platform, prompts);
     };
     for (const DrillScreenSpec& spec : drillScreenSpecs()) {
-        window.registerScreen(QLatin1String(spec.name), [&spec, services, hear] {
-            return ChildScreen{new DrillScreen(spec, services, hear), ChildScreen::Frame::NoControls, false, {}};
+        window.registerScreen(QLatin1String(spec.name), [&spec, services, hear, journal] {
+            auto* screen = new DrillScreen(spec, services, hear);
+            // The learner's choice on the Progress screen reaches every open drill screen at once.
+            screen->setNumbersLanguage(journal->numbersLanguage());
+            QObject::connect(journal, &LearnerJournal::changed, screen,
+                             [screen, journal] { screen->setNumbersLanguage(journal->numbersLanguage()); });
+            return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}};
         });
     }
-    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &module, &prompts, journal, classes, hear] {
-        auto* screen = new ProgressScreen(*journal, module.names, prompts, window,
-                                          [hear](int number) { hear(numberText(number)); });
+    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &prompts, journal, classes, hear, namesOf] {
+        auto* screen =
+            new ProgressScreen(*journal, namesOf, prompts, window,
+                               [hear](int number, NumbersLanguage language) { hear(numberText(number), language); });
         if (classes)
             screen->offerClassView(*classes);
         return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}, true};

@@ -395,8 +395,8 @@ ProgressJournal::Opened ProgressJournal::openFile(Need need, bool immutable)
     if (version == 0) {
         // Another running copy may have made the tables since the version was read: the
         // steps after the first layout cannot be run twice.
-        bool made = query.exec(QStringLiteral("BEGIN IMMEDIATE")) && query.exec(QStringLiteral("PRAGMA user_version")) &&
-                    query.next();
+        bool made = query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                    query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
         const bool unmade = made && query.value(0).toInt() == 0;
         query.finish();
         if (unmade) {

@@ -1,7 +1,6 @@
 #include "screens/classview.h"
 
 #include "data/datafile.h"
-#include "data/spellednames.h"
 #include "platform/prompts.h"
 #include "progress/readonlyjournal.h"
 #include "screens/progressscreen.h"
@@ -86,9 +85,9 @@ QString howLongAgo(const QDateTime& when, const QDateTime& now)
     return ClassView::tr("%n days ago", nullptr, int(days));
 }
 
-ClassView::ClassView(ClassData& data, NumberNames names, Prompts& prompts, ScreenHost& host, HearHandler hear,
+ClassView::ClassView(ClassData& data, NamesOf names, Prompts& prompts, ScreenHost& host, HearHandler hear,
                      QWidget* parent)
-    : QWidget(parent), m_data(data), m_names(names), m_prompts(prompts), m_host(host), m_hear(std::move(hear))
+    : QWidget(parent), m_data(data), m_namesOf(std::move(names)), m_prompts(prompts), m_host(host), m_hear(std::move(hear))
 {
     setObjectName(QStringLiteral("fraClass"));
     hide();  // until the server says the login is a teacher
@@ -212,7 +211,7 @@ ClassView::ClassView(ClassData& data, NumberNames names, Prompts& prompts, Scree
     });
     const auto hearItem = [this](QListWidgetItem* item) {
         if (m_hear)
-            m_hear(item->data(Qt::UserRole).toInt());
+            m_hear(item->data(Qt::UserRole).toInt(), language());
     };
     connect(m_missed, &QListWidget::itemClicked, this, hearItem);
     connect(m_missed, &QListWidget::itemActivated, this, hearItem);
@@ -314,11 +313,6 @@ NumbersLanguage ClassView::language() const
     return static_cast<NumbersLanguage>(m_language->currentData().toInt());
 }
 
-NumberNames ClassView::namesOf(NumbersLanguage language) const
-{
-    return language == NumbersLanguage::English ? m_names : spelledNames(language);
-}
-
 void ClassView::showRows()
 {
     const QString current = m_rows->currentItem() ? m_rows->currentItem()->text(Learner) : QString();
@@ -389,8 +383,7 @@ void ClassView::openLearner(QTreeWidgetItem* item)
         m_learnerGrids->deleteLater();
     auto* journal = new ReadOnlyJournal(found->record(Skill::Name, language()),
                                         found->record(Skill::Number, language()), language());
-    const NumbersLanguage spoken = language();
-    auto* grids = new ProgressScreen(*journal, namesOf(spoken), m_prompts, m_host, ProgressScreen::HearHandler(),
+    auto* grids = new ProgressScreen(*journal, m_namesOf, m_prompts, m_host, ProgressScreen::HearHandler(),
                                      m_pages->widget(1));
     journal->setParent(grids);
     grids->setObjectName(QStringLiteral("frmLearnerProgress"));
@@ -414,7 +407,7 @@ void ClassView::saveClass()
                                                 ProgressScreen::tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    const QByteArray text = classCsv(m_records, language(), [this](NumbersLanguage spoken) { return namesOf(spoken); });
+    const QByteArray text = classCsv(m_records, language(), m_namesOf);
     if (const std::optional<QString> problem =
             replaceWholeFile(path, text, {.followLink = false, .newFileOwnerOnly = true})) {
         say(tr("The file \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), *problem));

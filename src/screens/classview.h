@@ -43,10 +43,10 @@ public:
 class ClassView final : public QWidget {
     Q_OBJECT
 public:
-    using HearHandler = std::function<void(int number)>;
+    using HearHandler = std::function<void(int number, NumbersLanguage language)>;
     using Clock = std::function<QDateTime()>;
 
-    ClassView(ClassData& data, NumberNames names, Prompts& prompts, ScreenHost& host, HearHandler hear,
+    ClassView(ClassData& data, NamesOf names, Prompts& prompts, ScreenHost& host, HearHandler hear,
               QWidget* parent = nullptr);
 
     // Reads the classes and the chosen class again (nothing while the login is not known
@@ -72,10 +72,9 @@ private:
     void say(const QString& line);
     [[nodiscard]] Skill skill() const;
     [[nodiscard]] NumbersLanguage language() const;
-    [[nodiscard]] NumberNames namesOf(NumbersLanguage language) const;
 
     ClassData& m_data;
-    NumberNames m_names;
+    NamesOf m_namesOf;
     Prompts& m_prompts;
     ScreenHost& m_host;
     HearHandler m_hear;

@@ -2,6 +2,7 @@
 
 #include "drill/drillmethod.h"
 #include "drill/drillstate.h"
+#include "drill/namejudging.h"
 #include "platform/platform.h"
 #include "platform/prompts.h"
 #include "screens/countingpanel.h"
@@ -16,14 +17,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -69,6 +73,7 @@ DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& servi
       m_session({spec.method, spec.hasCountingPanel, spec.resetsRangeOnStartOver}, services.drill, services.random,
                 services.names, services.colors, services.journal),
       m_names(services.names),
+      m_namesOf(services.namesOf),
       m_colors(services.colors),
       m_dataFolder(services.dataFolder),
       m_platform(services.platform),
@@ -133,6 +138,12 @@ void DrillScreen::buildControls()
         m_answer->setPalette(palette);
     }
     m_feedback = drillLabel(this, "Label9", QString(), 13.5);
+    // Placed under the answer box in placeControls(); filled for a language with accents.
+    m_letters = named(new QWidget(this), "fraLetters");
+    auto* letterRow = new QHBoxLayout(m_letters);
+    letterRow->setContentsMargins(0, 0, 0, 0);
+    letterRow->setSpacing(1);
+    m_letters->hide();
 
     auto scoreLabel = [this](const char* caption, const char* captionText, const char* value) {
         m_scoreCaptions.append(drillLabel(this, caption, tr(captionText), 13.5));
@@ -162,6 +173,7 @@ void DrillScreen::buildControls()
     connect(exit, &QAction::triggered, this, [this] { m_host.closeScreen(objectName()); });
 
     QWidget* const tabOrder[] = {m_typed,
+                                 m_letters,
                                  m_check,
                                  m_next,
                                  m_startOver,
@@ -192,6 +204,9 @@ void DrillScreen::placeControls()
     }
     m_clientSize = used.size();
     resize(m_clientSize);
+    // Under the answer box, as wide as it, clear of the buttons below.
+    const QRect typed = m_typed->geometry();
+    m_letters->setGeometry(typed.left(), typed.bottom() + 5, typed.width(), twips(420));
 
     // Fixed texts fit once; the number and name labels fit at every change.
     const CanShow showable = [this](const QWidget* control) { return canShow(control); };
@@ -225,6 +240,8 @@ bool DrillScreen::canShow(const QWidget* control) const
     // What answering shows: the answer boxes, Check Answer and the feedback text.
     if (control == m_typed || control == m_answer || control == m_check || control == m_feedback)
         return steps.asksAnswer;
+    if (control == m_letters)
+        return steps.asksAnswer && skillOf(m_spec.method) == Skill::Name;
     return true;
 }
 
@@ -264,7 +281,7 @@ bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* target = static_cast<QWidget*>(watched);
         if (mouse->button() == Qt::LeftButton && target->rect().contains(mouse->position().toPoint()) && m_hear)
-            m_hear(m_number->text());
+            m_hear(m_number->text(), m_session.numbersLanguage());
         // Handled here, so a picture's click does not reach the panel around it as a second one.
         return true;
     }
@@ -302,6 +319,7 @@ void DrillScreen::open()
     setScoreVisible(false);
     m_typed->hide();
     m_check->hide();
+    showLetterRow();
     m_next->setFocus();
 }
 
@@ -326,6 +344,7 @@ void DrillScreen::nextNumber()
     m_answer->clear();
     m_typed->setVisible(steps.asksAnswer);
     m_check->setVisible(steps.asksAnswer);
+    showLetterRow();
     m_check->setEnabled(steps.asksAnswer);
     // The question is said as the focus lands where the learner answers: a screen reader
     // speaks the description of the control that takes the focus. It hears what is asked,
@@ -355,11 +374,13 @@ void DrillScreen::checkAnswer()
 {
     const Verdict verdict = m_session.checkAnswer(m_typed->text());
     m_answer->show();
-    m_answer->setText(verdict.expected);
+    writeCorrectAnswer(verdict.expected);
     if (verdict.right) {
         m_feedback->setText(tr("Very Good, Correct Answer"));
     } else {
-        m_feedback->setText(tr("Sorry, Wrong Answer"));
+        //: Said when the typed name has the right letters but not the right accents.
+        m_feedback->setText(verdict.accentsOnly ? tr("Sorry, Wrong Answer: only the accents differ")
+                                                : tr("Sorry, Wrong Answer"));
         m_platform.beep();
     }
     fitText(m_feedback, sansFont(13.5), [this](const QWidget* control) { return canShow(control); });
@@ -432,6 +453,73 @@ void DrillScreen::writeScoreValues(const std::array<QString, 4>& texts)
         values[i]->setAccessibleName(
             texts[i].isEmpty() ? QString() : m_scoreCaptions[static_cast<qsizetype>(i)]->text() + texts[i]);
     }
+}
+
+void DrillScreen::setNumbersLanguage(NumbersLanguage language)
+{
+    if (language == m_session.numbersLanguage())
+        return;
+    const NumberNames names =
+        language == NumbersLanguage::English || !m_namesOf ? NumberNames(m_names) : m_namesOf(language);
+    m_session.setNumbers(m_namesOf ? language : NumbersLanguage::English, names);
+
+    QLayout* row = m_letters->layout();
+    while (QLayoutItem* item = row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QWidget* before = m_typed;
+    for (const QString& letter : accentedLetters(m_session.numbersLanguage())) {
+        auto* key = named(new QToolButton(m_letters), QStringLiteral("cmdLetter%1").arg(row->count()));
+        key->setText(letter);
+        key->setFont(sansFont(13.5, true));
+        key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        //: A button beside the answer box that types one letter; %1 is the letter.
+        key->setAccessibleName(tr("Type %1").arg(letter));
+        // Reached with Tab; a click leaves the focus, and the caret, in the answer box.
+        key->setFocusPolicy(Qt::TabFocus);
+        connect(key, &QToolButton::clicked, this, [this, letter] {
+            m_typed->insert(letter);
+            m_typed->setFocus();
+        });
+        row->addWidget(key);
+        setTabOrder(before, key);
+        before = key;
+    }
+    setTabOrder(before, m_check);
+    // Named only while it holds letters: in English the screen is as it always was.
+    m_letters->setAccessibleName(row->count() > 0 ? tr("Letters with accents") : QString());
+    showLetterRow();
+
+    // What shows of the current number follows the language; what was judged stays judged.
+    if (!m_number->text().isEmpty()) {
+        const NumberLabels labels = m_session.labelsOf(m_session.shownNumber());
+        writeNumberLabels(labels);
+        // The question asked by name is said again in the new language.
+        if (!m_typed->isHidden() && m_number->isHidden())
+            say(m_typed, tr("Type the number for %1").arg(labels.name));
+    }
+    if (!m_answer->text().isEmpty())
+        writeCorrectAnswer(m_session.expectedFor(m_session.shownNumber()));
+}
+
+void DrillScreen::showLetterRow()
+{
+    m_letters->setVisible(canShow(m_letters) && !m_typed->isHidden() && m_letters->layout()->count() > 0);
+}
+
+void DrillScreen::writeCorrectAnswer(const QString& answer)
+{
+    m_answer->setText(answer);
+    // A long name (quatre-vingt-dix-sept) is drawn a little smaller, whole, rather than
+    // cut at the box's edge; no English name needs it.
+    QFont font = sansFont(24, true);
+    int pixels = font.pixelSize();
+    const QMargins margins = m_answer->textMargins();
+    const int room = m_answer->width() - margins.left() - margins.right() - 12;  // frame and the line edit's own margin
+    while (pixels > 12 && QFontMetrics(font).horizontalAdvance(answer) > room)
+        font.setPixelSize(--pixels);
+    m_answer->setFont(font);
 }
 
 void DrillScreen::writeNumberLabels(const NumberLabels& labels)

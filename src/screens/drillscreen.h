@@ -42,6 +42,9 @@ struct DrillServices {
     PictureStore& pictures;
     // Where each judged answer goes; none: answers are judged and scored only.
     AnswerJournal* journal = nullptr;
+    // The names in a numbers language other than English; English names are `names`.
+    // Empty: the screen stays with English.
+    NamesOf namesOf = {};
 };
 
 // One of the five drill screens, configured by its row of the family table. Its
@@ -52,14 +55,20 @@ class DrillScreen final : public QWidget {
     Q_OBJECT
 public:
     // Called with the current text of the screen's number label (Label1), whichever
-    // click target of the screen was clicked. An empty handler does nothing.
-    using HearHandler = std::function<void(const QString& numberLabelText)>;
+    // click target of the screen was clicked, and the language to say it in. An empty
+    // handler does nothing.
+    using HearHandler = std::function<void(const QString& numberLabelText, NumbersLanguage language)>;
 
     DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear,
                 QWidget* parent = nullptr);
 
     // The client area: the designed size, grown to hold every control placed on it.
     [[nodiscard]] QSize sizeHint() const override;
+
+    // The names shown, judged and heard from now on are in this language: the shown
+    // number's name and correct answer change at once, the score stays.
+    void setNumbersLanguage(NumbersLanguage language);
+    [[nodiscard]] NumbersLanguage numbersLanguage() const { return m_session.numbersLanguage(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +90,10 @@ private:
     // Right, wrong, total and percent, in that order; each caption label's order too.
     void writeScoreValues(const std::array<QString, 4>& texts);
     void writeNumberLabels(const NumberLabels& labels);
+    void writeCorrectAnswer(const QString& answer);
+    // The row of the language's accented letters shows beside the answer box while the
+    // learner types a name in a language that has them.
+    void showLetterRow();
 
     // The value labels beside the score captions.
     struct ScoreLabels {
@@ -93,6 +106,7 @@ private:
     const DrillScreenSpec& m_spec;
     DrillSession m_session;
     NameTable& m_names;
+    NamesOf m_namesOf;
     ColorTable& m_colors;
     QDir m_dataFolder;
     Platform& m_platform;
@@ -108,6 +122,7 @@ private:
     QLabel* m_picture = nullptr;  // Picture1; null on a screen without it
     QLineEdit* m_typed = nullptr;
     QLineEdit* m_answer = nullptr;
+    QWidget* m_letters = nullptr;  // the accented letters; empty and hidden for English
     QLabel* m_feedback = nullptr;
     QList<QLabel*> m_scoreCaptions;
     ScoreLabels m_score;

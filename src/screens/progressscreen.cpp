@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QGridLayout>
@@ -185,11 +186,11 @@ void ProgressCell::keyPressEvent(QKeyEvent* event)
     QAbstractButton::keyPressEvent(event);
 }
 
-ProgressScreen::ProgressScreen(LearnerJournal& journal, NumberNames names, Prompts& prompts, ScreenHost& host,
+ProgressScreen::ProgressScreen(LearnerJournal& journal, NamesOf names, Prompts& prompts, ScreenHost& host,
                                HearHandler hear, QWidget* parent)
     : QWidget(parent),
       m_journal(journal),
-      m_names(names),
+      m_namesOf(std::move(names)),
       m_prompts(prompts),
       m_host(host),
       m_hear(std::move(hear)),
@@ -218,6 +219,19 @@ ProgressScreen::ProgressScreen(LearnerJournal& journal, NumberNames names, Promp
     m_waiting->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setTextColor(m_waiting, QColor(0xa0, 0x10, 0x10));
     layout->addWidget(m_waiting);
+
+    // Each language in its own name, so that a child finds theirs whatever the screens speak.
+    auto* languageRow = new QHBoxLayout;
+    auto* languageCaption = new QLabel(tr("Numbers in:"), content);
+    m_numbersLanguage = named(new QComboBox(content), "cboNumbersLanguage");
+    for (NumbersLanguage language : kNumbersLanguages)
+        m_numbersLanguage->addItem(endonym(language), languageCode(language));
+    languageCaption->setBuddy(m_numbersLanguage);
+    m_numbersLanguage->setAccessibleName(tr("Numbers in:"));
+    languageRow->addWidget(languageCaption);
+    languageRow->addWidget(m_numbersLanguage);
+    languageRow->addStretch();
+    layout->addLayout(languageRow);
 
     m_gridRow = new QBoxLayout(QBoxLayout::LeftToRight);
     m_gridRow->addWidget(buildGrid(m_grids[0], tr("Names"), "grdNames"));
@@ -254,6 +268,11 @@ ProgressScreen::ProgressScreen(LearnerJournal& journal, NumberNames names, Promp
     connect(m_practice, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_journal.setBringsMissedBack(on))
             refresh();  // not kept: the box shows what holds
+    });
+    connect(m_numbersLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const std::optional<NumbersLanguage> language = languageFromCode(m_numbersLanguage->itemData(index).toString());
+        if (!language || !m_journal.setNumbersLanguage(*language))
+            refresh();  // not kept: the list shows what holds
     });
     connect(&m_journal, &LearnerJournal::changed, this, &ProgressScreen::refresh);
 
@@ -302,7 +321,7 @@ QWidget* ProgressScreen::buildGrid(Grid& grid, const QString& title, const char*
         grid.cells.append(cell);
         connect(cell, &QAbstractButton::clicked, this, [this, n] {
             if (m_hear)
-                m_hear(n);
+                m_hear(n, m_language);
         });
         connect(cell, &ProgressCell::moveRequested, this, [&grid, n](int step) {
             const int target = n + step;
@@ -338,7 +357,7 @@ QWidget* ProgressScreen::buildGrid(Grid& grid, const QString& title, const char*
 
 QString ProgressScreen::cellName(int number, const NumberRecord& record) const
 {
-    const QString name = m_names[static_cast<std::size_t>(number)];
+    const QString name = m_namesOf(m_language)[static_cast<std::size_t>(number)];
     const NumberState state = numberState(record);
     if (state == NumberState::NotAsked)
         return tr("%1, %2: not asked yet").arg(QString::number(number), name);
@@ -349,7 +368,7 @@ QString ProgressScreen::cellName(int number, const NumberRecord& record) const
 
 void ProgressScreen::showRecord(Grid& grid)
 {
-    const SkillRecord record = m_journal.record(grid.skill).value_or(SkillRecord{});
+    const SkillRecord record = m_journal.record(grid.skill, m_language).value_or(SkillRecord{});
     int known = 0;
     for (int n = 0; n <= kHighestNumber; ++n) {
         const NumberRecord& entry = record[static_cast<std::size_t>(n)];
@@ -366,6 +385,12 @@ void ProgressScreen::showRecord(Grid& grid)
 
 void ProgressScreen::refresh()
 {
+    m_language = m_journal.numbersLanguage();
+    const int chosen = m_numbersLanguage->findData(languageCode(m_language));
+    if (m_numbersLanguage->currentIndex() != chosen) {
+        const QSignalBlocker quiet(m_numbersLanguage);
+        m_numbersLanguage->setCurrentIndex(chosen);
+    }
     for (Grid& grid : m_grids)
         showRecord(grid);
     const bool on = m_journal.bringsMissedBack();
@@ -390,13 +415,19 @@ void ProgressScreen::makeReadOnly()
         if (auto* control = findChild<QWidget*>(QLatin1String(name)))
             control->hide();
     }
+    // The grids show the language they were read in; the learner's choice is not the teacher's.
+    m_numbersLanguage->hide();
+    for (auto* label : findChildren<QLabel*>()) {
+        if (label->buddy() == m_numbersLanguage)
+            label->hide();
+    }
 }
 
 void ProgressScreen::offerClassView(ClassData& data)
 {
     if (m_classView)
         return;
-    m_classView = new ClassView(data, m_names, m_prompts, m_host, m_hear, m_content->parentWidget());
+    m_classView = new ClassView(data, m_namesOf, m_prompts, m_host, m_hear, m_content->parentWidget());
     m_content->insertWidget(2, m_classView);
 }
 
@@ -411,7 +442,7 @@ void ProgressScreen::saveForTheTeacher()
         m_prompts.saveFileName(tr("Save for the teacher"), QDir::home().filePath(suggested), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> error = m_journal.exportCsv(path, [this](NumbersLanguage) { return m_names; })) {
+    if (const std::optional<QString> error = m_journal.exportCsv(path, m_namesOf)) {
         m_saved->hide();
         m_prompts.message(*error, kAppTitle);
         return;

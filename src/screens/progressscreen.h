@@ -15,6 +15,7 @@ class ClassView;
 class LearnerJournal;
 class Prompts;
 class QCheckBox;
+class QComboBox;
 class QBoxLayout;
 class QLabel;
 class QScrollArea;
@@ -59,15 +60,16 @@ private:
 void paintStateMark(QPainter& painter, const QRectF& box, NumberState state, const QColor& ink);
 
 // What the learner knows: a grid of 0..100 for the names and one for the numbers, each
-// with its legend and count of known numbers, the teacher's file, forgetting, and the
-// practice setting. It shows the journal as it is now and follows each change.
+// with its legend and count of known numbers, the teacher's file, forgetting, the
+// practice setting and the language the numbers are learnt in. It shows the journal as
+// it is now, for the chosen numbers language, and follows each change.
 class ProgressScreen final : public QWidget {
     Q_OBJECT
 public:
-    // Called with the number of a cell the learner asked to hear.
-    using HearHandler = std::function<void(int number)>;
+    // Called with the number of a cell the learner asked to hear, and its language.
+    using HearHandler = std::function<void(int number, NumbersLanguage language)>;
 
-    ProgressScreen(LearnerJournal& journal, NumberNames names, Prompts& prompts, ScreenHost& host, HearHandler hear,
+    ProgressScreen(LearnerJournal& journal, NamesOf names, Prompts& prompts, ScreenHost& host, HearHandler hear,
                    QWidget* parent = nullptr);
 
     // Reads the journal again and redraws every cell.
@@ -97,7 +99,8 @@ private:
     [[nodiscard]] QString cellName(int number, const NumberRecord& record) const;
 
     LearnerJournal& m_journal;
-    NumberNames m_names;
+    NamesOf m_namesOf;
+    NumbersLanguage m_language = NumbersLanguage::English;
     Prompts& m_prompts;
     ScreenHost& m_host;
     HearHandler m_hear;
@@ -105,6 +108,7 @@ private:
     QLabel* m_problem = nullptr;
     QLabel* m_waiting = nullptr;  // answers waiting for another place, and why
     QCheckBox* m_practice = nullptr;
+    QComboBox* m_numbersLanguage = nullptr;
     QLabel* m_saved = nullptr;  // where the teacher's file went
     QScrollArea* m_scroll = nullptr;
     QBoxLayout* m_content = nullptr;

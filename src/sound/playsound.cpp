@@ -36,3 +36,16 @@ void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound,
         return;
     PlaySound((numberLabelText + QLatin1String(".wav")).mid(1), sound, installFolder, platform, prompts);
 }
+
+void playNumberLabel(const QString& numberLabelText, NumbersLanguage language, const SoundSettings& sound,
+                     const QDir& installFolder, Platform& platform, Prompts& prompts)
+{
+    if (language == NumbersLanguage::English) {
+        playNumberLabel(numberLabelText, sound, installFolder, platform, prompts);
+        return;
+    }
+    if (numberLabelText.trimmed().isEmpty())
+        return;
+    PlaySound(languageCode(language) + QLatin1Char('/') + numberLabelText.trimmed() + QLatin1String(".wav"), sound,
+              installFolder, platform, prompts);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/soundsettings.h"
+#include "drill/numberslanguage.h"
 #include "platform/commandline.h"
 
 #include <QString>
@@ -35,3 +36,7 @@ void PlaySound(const QString& SoundFileName, const SoundSettings& sound, const Q
 // label (" 7" plays "7.wav"). An empty label starts nothing.
 void playNumberLabel(const QString& numberLabelText, const SoundSettings& sound, const QDir& installFolder,
                      Platform& platform, Prompts& prompts);
+// The same in a numbers language: English as above; another language's voice from its
+// own folder of the installation, named by its code (" 7" in French plays "fr/7.wav").
+void playNumberLabel(const QString& numberLabelText, NumbersLanguage language, const SoundSettings& sound,
+                     const QDir& installFolder, Platform& platform, Prompts& prompts);

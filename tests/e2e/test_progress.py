@@ -65,14 +65,15 @@ class ProgressTest(MainWindowTestCase):
         self.assertEqual((done.returncode, done.stderr), (0, ""))
         with open(target, newline="") as f:
             rows = list(csv.reader(f))
-        self.assertEqual(rows[0], ["number", "name", "skill", "asked", "right", "wrong", "last_answer", "state"])
+        self.assertEqual(rows[0], ["number", "name", "skill", "asked", "right", "wrong", "last_answer", "state",
+                                   "language"])
         self.assertEqual(len(rows), 1 + 202)
         by_key = {(row[0], row[2]): row for row in rows[1:]}
         for (n, _typed), state, right in zip(ANSWERS, ["learning", "missed", "learning"], ["1", "0", "1"]):
             row = by_key[(str(n), "name")]
-            self.assertEqual(row[:6] + row[7:], [str(n), row[1], "name", "1", right, str(1 - int(right)), state])
+            self.assertEqual(row[:6] + row[7:], [str(n), row[1], "name", "1", right, str(1 - int(right)), state, "en"])
             self.assertRegex(row[6], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
-            self.assertEqual(by_key[(str(n), "number")][3:], ["0", "0", "0", "", "not asked yet"])
+            self.assertEqual(by_key[(str(n), "number")][3:], ["0", "0", "0", "", "not asked yet", "en"])
         self.assertEqual(by_key[("3", "name")][1], "three")
 
         # A file that cannot be written: said on standard error, naming it; nothing written.

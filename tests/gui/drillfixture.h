@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "data/builtins.h"
 #include "data/module1.h"
+#include "data/spellednames.h"
 #include "data/tables.h"
 #include "fakes/fakeplatform.h"
 #include "fakes/fakeprompts.h"
@@ -47,17 +48,31 @@ struct DrillFixture {
                                      .prompts = prompts,
                                      .host = window,
                                      .pictures = *store,
-                                     .journal = journal.get()};
+                                     .journal = journal.get(),
+                                     .namesOf = namesOf()};
         for (const DrillScreenSpec& spec : drillScreenSpecs()) {
             window.registerScreen(QLatin1String(spec.name), [this, &spec, services] {
-                auto hear = [this](const QString& text) { heard.append(text); };
-                return ChildScreen{new DrillScreen(spec, services, hear), ChildScreen::Frame::NoControls, false, {}};
+                auto hear = [this](const QString& text, NumbersLanguage language) {
+                    heard.append(text);
+                    heardIn.append(language);
+                };
+                auto* screen = new DrillScreen(spec, services, hear);
+                // As the program does: the journal's choice reaches every open drill screen.
+                if (journal) {
+                    screen->setNumbersLanguage(journal->numbersLanguage());
+                    QObject::connect(journal.get(), &ProgressJournal::changed, screen,
+                                     [this, screen] { screen->setNumbersLanguage(journal->numbersLanguage()); });
+                }
+                return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}};
             });
         }
         if (journal) {
             window.registerScreen(QLatin1String(ScreenName::frmProgress), [this] {
-                auto hear = [this](int number) { heard.append(numberText(number)); };
-                return ChildScreen{new ProgressScreen(*journal, module.names, prompts, window, hear),
+                auto hear = [this](int number, NumbersLanguage language) {
+                    heard.append(numberText(number));
+                    heardIn.append(language);
+                };
+                return ChildScreen{new ProgressScreen(*journal, namesOf(), prompts, window, hear),
                                    ChildScreen::Frame::NoControls,
                                    false,
                                    {},
@@ -73,6 +88,14 @@ struct DrillFixture {
     ~DrillFixture() { QDir::setCurrent(QDir::tempPath()); }
 
     QWidget* open(const QString& name) { return window.openOrActivate(name); }
+
+    // English from the fixture's name table, the others the program's own.
+    NamesOf namesOf()
+    {
+        return [this](NumbersLanguage language) {
+            return language == NumbersLanguage::English ? NumberNames(module.names) : spelledNames(language);
+        };
+    }
 
     // A solid picture file of one colour.
     static void writePicture(const QDir& folder, const QString& name, const QColor& colour, int side = 4)
@@ -100,6 +123,7 @@ struct DrillFixture {
     MainWindow window;
     PictureStore* store = nullptr;
     QStringList heard;
+    QList<NumbersLanguage> heardIn;
 };
 
 template <typename W = QWidget>

@@ -1,6 +1,11 @@
 // Check Answer: the exact judgement, the feedback, the beep, the pictures and the score.
 #include "drillfixture.h"
 
+#include "app/screencatalog.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
 namespace {
 const QString kRight = QStringLiteral("Very Good, Correct Answer");
 const QString kWrong = QStringLiteral("Sorry, Wrong Answer");
@@ -32,6 +37,7 @@ private slots:
     void feedbackPictureLookup();
     void missingFeedbackPicturesLeaveTheBoxEmpty();
     void checkAfterStartOverOnAnotherScreen();
+    void frenchRoundOnTestName();
 };
 
 // The judgement itself is the drill session's (test_drillsession); these rows show
@@ -213,6 +219,94 @@ void CheckAnswerTest::checkAfterStartOverOnAnotherScreen()
     answer(test, QStringLiteral("forty-two"));
     QCOMPARE(control<QLineEdit>(test, "txtAnswer")->text(), QStringLiteral("forty-two"));
     QCOMPARE(labelText(test, "Label9"), kRight);
+}
+
+// The program's own screens, as the main menu opens them: French chosen on the Progress
+// screen reaches the Test Name and Learn Name screens already open; a round shows, speaks
+// and judges French, and the answers are kept as French.
+void CheckAnswerTest::frenchRoundOnTestName()
+{
+    QTemporaryDir folder;
+    Module1 module{QDir(folder.path())};
+    module.names = builtinNameTable();
+    module.sound.PlayerPath = QStringLiteral("/bin/sh ");
+    FakePlatform platform;
+    FakePrompts prompts;
+    MainWindow window;
+    registerScreens(window, module, platform, prompts);
+    window.resize(1200, 900);
+    window.show();
+    QWidget* test = window.openOrActivate(QStringLiteral("frmTestName"));
+    QWidget* learn = window.openOrActivate(QStringLiteral("frmLearnName"));
+    QCOMPARE(labelText(learn, "Label2"), QStringLiteral("zero"));
+
+    QWidget* progress = window.openOrActivate(QLatin1String(ScreenName::frmProgress));
+    auto* languages = control<QComboBox>(progress, "cboNumbersLanguage");
+    QCOMPARE(languages->currentText(), QStringLiteral("English"));
+    QCOMPARE(languages->accessibleName(), QStringLiteral("Numbers in:"));
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Fran\u00e7ais")));
+    QTRY_COMPARE(labelText(learn, "Label2"), QStringLiteral("z\u00e9ro"));
+
+    const auto ask = [&](int n) {
+        window.openOrActivate(QStringLiteral("frmTestName"));
+        click(test, "Option4");
+        module.drill.currentNumber = n - 1;
+        if (!control(test, "cmdNext")->isEnabled())
+            click(test, "cmdCheck");
+        module.drill.currentNumber = n - 1;
+        click(test, "cmdNext");
+        QCOMPARE(labelText(test, "Label1"), QStringLiteral(" %1").arg(n));
+    };
+    struct Row {
+        const char* typed;
+        QString feedback;
+    };
+    const Row rows[] = {{"soixante et onze", kRight}, {"soixante-et-onze", kRight}, {"soixante onze", kWrong}};
+    for (const Row& row : rows) {
+        ask(71);
+        answer(test, QString::fromUtf8(row.typed));
+        QCOMPARE(labelText(test, "Label9"), row.feedback);
+        QCOMPARE(control<QLineEdit>(test, "txtAnswer")->text(), QStringLiteral("soixante-et-onze"));
+    }
+    QCOMPARE(labelText(test, "Label13"), QStringLiteral(" 2"));
+    QCOMPARE(labelText(test, "Label14"), QStringLiteral(" 1"));
+
+    // The French file, from the French folder beside the English voices.
+    platform.starts.clear();
+    QTest::mouseClick(control(test, "Label1"), Qt::LeftButton);
+    QCOMPARE(platform.starts.size(), 1);
+    QCOMPARE(platform.starts[0].arguments.last(), QDir(folder.path()).absolutePath() + QStringLiteral("/fr/71.wav"));
+
+    // Only the accents wrong: wrong, and said so. The accented letters type into the box.
+    ask(0);
+    auto* typed = control<QLineEdit>(test, "txtName");
+    auto* letter = control<QToolButton>(test, "cmdLetter0");
+    QVERIFY(letter->isVisible());
+    QCOMPARE(letter->text(), QStringLiteral("\u00e9"));
+    QCOMPARE(letter->accessibleName(), QStringLiteral("Type \u00e9"));
+    QTest::keyClicks(typed, QStringLiteral("z"));
+    QTest::mouseClick(letter, Qt::LeftButton);
+    QCOMPARE(typed->text(), QStringLiteral("z\u00e9"));
+    QVERIFY(typed->hasFocus());
+    typed->clear();
+    answer(test, QStringLiteral("zero"));
+    QCOMPARE(labelText(test, "Label9"), QStringLiteral("Sorry, Wrong Answer: only the accents differ"));
+
+    // The Progress screen shows the French record under the French names.
+    QTRY_COMPARE(control(progress, "grdNames71")->accessibleName(),
+                 QStringLiteral("71, soixante-et-onze: missed, 2 of 3 right"));
+    {
+        ProgressJournal journal{module.folders.dataFolder};
+        QCOMPARE(journal.record(Skill::Name, NumbersLanguage::French)->at(71).asked, 3);
+        QCOMPARE(journal.record(Skill::Name, NumbersLanguage::English)->at(71).asked, 0);
+    }
+
+    // Back to English: the open screens show English at once, without the letters.
+    languages->setCurrentIndex(languages->findText(QStringLiteral("English")));
+    QTRY_COMPARE(control<QLineEdit>(test, "txtAnswer")->text(), QStringLiteral("zero"));
+    QCOMPARE(labelText(learn, "Label2"), QStringLiteral("zero"));
+    QVERIFY(!control(test, "fraLetters")->isVisible());
+    QCOMPARE(control(progress, "grdNames71")->accessibleName(), QStringLiteral("71, seventy-one: not asked yet"));
 }
 
 QTEST_MAIN(CheckAnswerTest)

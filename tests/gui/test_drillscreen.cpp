@@ -4,6 +4,7 @@
 #include "drillfixture.h"
 
 #include "app/screencatalog.h"
+#include "data/spellednames.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
@@ -84,6 +85,8 @@ private slots:
     void captionRowsAreDrawnAtOneSize();
     void nameKeepsItsSizeWhereNoScoreCanShow_data();
     void nameKeepsItsSizeWhereNoScoreCanShow();
+    void longestNamesShowWhole_data();
+    void longestNamesShowWhole();
 };
 void DrillScreenTest::opening()
 {
@@ -871,6 +874,61 @@ void DrillScreenTest::nameKeepsItsSizeWhereNoScoreCanShow()
         QCOMPARE(name->font().pixelSize(), designed);
         QCOMPARE(captionOverflow(name), 0);
     }
+}
+
+void DrillScreenTest::longestNamesShowWhole_data()
+{
+    QTest::addColumn<NumbersLanguage>("language");
+    QTest::addColumn<int>("number");
+    for (NumbersLanguage language : kNumbersLanguages) {
+        // The widest name of the language as the name label draws it.
+        const NumberNames names = spelledNames(language);
+        const QFontMetrics metrics(sansFont(24, true));
+        int widest = 0;
+        for (int n = 1; n <= kHighestNumber; ++n) {
+            if (metrics.horizontalAdvance(names[static_cast<std::size_t>(n)]) >
+                metrics.horizontalAdvance(names[static_cast<std::size_t>(widest)]))
+                widest = n;
+        }
+        QTest::newRow(qPrintable(languageCode(language) + QLatin1Char(' ') + names[static_cast<std::size_t>(widest)]))
+            << language << widest;
+    }
+    QTest::newRow("fr quatre-vingt-dix-sept") << NumbersLanguage::French << 97;
+    QTest::newRow("pl siedemdziesiat siedem") << NumbersLanguage::Polish << 77;
+}
+
+// Whole and readable at the screens' size: the name label on Learn Name and the Correct
+// answer box on Test Name.
+void DrillScreenTest::longestNamesShowWhole()
+{
+    QFETCH(NumbersLanguage, language);
+    QFETCH(int, number);
+    QTemporaryDir journalFolder;
+    DrillFixture f{QDir(journalFolder.path())};
+    QVERIFY(f.journal->setNumbersLanguage(language));
+    const QString name = spelledNames(language)[static_cast<std::size_t>(number)];
+    constexpr int kReadablePixels = 16;
+
+    QWidget* learn = f.open(QStringLiteral("frmLearnName"));
+    askNumber(f, learn, number);
+    auto* label = control<QLabel>(learn, "Label2");
+    QCOMPARE(label->text(), name);
+    QVERIFY2(label->fontMetrics().horizontalAdvance(name) <= label->contentsRect().width(),
+             qPrintable(
+                 QStringLiteral("%1 px in %2").arg(label->fontMetrics().horizontalAdvance(name)).arg(label->width())));
+    QVERIFY2(label->font().pixelSize() >= kReadablePixels, qPrintable(QString::number(label->font().pixelSize())));
+    QVERIFY(learn->rect().contains(label->geometry()));
+
+    QWidget* test = f.open(QStringLiteral("frmTestName"));
+    askNumber(f, test, number);
+    QTest::keyClicks(control(test, "txtName"), QStringLiteral("?"));
+    click(test, "cmdCheck");
+    auto* box = control<QLineEdit>(test, "txtAnswer");
+    QCOMPARE(box->text(), name);
+    QVERIFY2(
+        box->fontMetrics().horizontalAdvance(name) <= box->width() - 12,
+        qPrintable(QStringLiteral("%1 px in %2").arg(box->fontMetrics().horizontalAdvance(name)).arg(box->width())));
+    QVERIFY2(box->font().pixelSize() >= kReadablePixels, qPrintable(QString::number(box->font().pixelSize())));
 }
 
 QTEST_MAIN(DrillScreenTest)

@@ -214,10 +214,10 @@ void TestProgressScreen::teachersFile()
     click(progress, "cmdSave");
     const QStringList lines = QString::fromUtf8(readFileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 203);
-    QCOMPARE(lines[0], QStringLiteral("number,name,skill,asked,right,wrong,last_answer,state"));
+    QCOMPARE(lines[0], QStringLiteral("number,name,skill,asked,right,wrong,last_answer,state,language"));
     QVERIFY(lines[2 + 2 * 12].startsWith(QStringLiteral("12,twelve,number,1,0,1,20")));
-    QVERIFY(lines[2 + 2 * 12].endsWith(QStringLiteral("Z,missed")));
-    QCOMPARE(lines[1 + 2 * 12], QStringLiteral("12,twelve,name,0,0,0,,not asked yet"));
+    QVERIFY(lines[2 + 2 * 12].endsWith(QStringLiteral("Z,missed,en")));
+    QCOMPARE(lines[1 + 2 * 12], QStringLiteral("12,twelve,name,0,0,0,,not asked yet,en"));
     auto* saved = control<QLabel>(progress, "lblSaved");
     QVERIFY(saved->isVisible());
     QVERIFY2(saved->text().contains(path), qPrintable(saved->text()));
@@ -367,7 +367,7 @@ void TestProgressScreen::faultyJournalNeverDisturbsTheDrill()
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
         db.setDatabaseName(folder.filePath(kProgressFile));
         QVERIFY(db.open());
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=99"));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version=7"));
         db.close();
     }
     if (fault == Fault::Newer)

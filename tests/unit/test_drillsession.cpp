@@ -1,6 +1,7 @@
 // The drill rules apart from any widget: opening, range choice, Next Number, Check
 // Answer, Start Over and the score, on one drill state shared by several sessions.
 #include "data/builtins.h"
+#include "data/spellednames.h"
 #include "drill/drillsession.h"
 #include "drill/randomsource.h"
 #include "fakes/fakejournal.h"
@@ -76,6 +77,7 @@ private slots:
     void checkAfterStartOverElsewhereJudgesTheAskedNumber();
     void journalKeepsTheAnswerToTheNumberShown_data();
     void journalKeepsTheAnswerToTheNumberShown();
+    void anotherNumbersLanguage();
 };
 
 void TestDrillSession::openingTakesStartValues_data()
@@ -371,6 +373,46 @@ void TestDrillSession::journalKeepsTheAnswerToTheNumberShown()
     QCOMPARE(journal.kept[0].number, 1);
     QCOMPARE(journal.kept[0].typed, typed);
     QCOMPARE(journal.kept[0].right, keptRight);
+}
+
+// In French the labels and the judged names are French, each answer is kept as French,
+// and Mixed asks for the French states; digits are judged as ever.
+void TestDrillSession::anotherNumbersLanguage()
+{
+    Shared shared;
+    FakeJournal journal;
+    journal.states = NumberStates{};
+    DrillSession testName = shared.session(kTestName, &journal);
+    DrillSession testNumber = shared.session(kTestNumber, &journal);
+    (void)testName.open();
+    testName.setNumbers(NumbersLanguage::French, spelledNames(NumbersLanguage::French));
+    testNumber.setNumbers(NumbersLanguage::French, spelledNames(NumbersLanguage::French));
+    QCOMPARE(testName.labelsOf(testName.shownNumber()).name, QStringLiteral("z\u00e9ro"));
+
+    const Verdict accents = testName.checkAnswer(QStringLiteral("zero"));
+    QVERIFY(!accents.right);
+    QVERIFY(accents.accentsOnly);
+    QCOMPARE(accents.expected, QStringLiteral("z\u00e9ro"));
+
+    const Question one = testName.nextNumber(DrillOrder::InOrder, 10);
+    QCOMPARE(one.labels.name, QStringLiteral("un"));
+    const Verdict right = testName.checkAnswer(QStringLiteral("un"));
+    QVERIFY(right.right);
+    QVERIFY(!right.accentsOnly);
+    QCOMPARE(journal.kept.size(), 2);
+    QCOMPARE(journal.kept[1].language, NumbersLanguage::French);
+    QVERIFY(journal.kept[1].right);
+
+    (void)testName.nextNumber(DrillOrder::Mixed, 10);
+    QCOMPARE(journal.askedIn, QList<NumbersLanguage>{NumbersLanguage::French});
+    const Question digits = testNumber.nextNumber(DrillOrder::InOrder, 10);
+    QVERIFY(testNumber.checkAnswer(QString::number(digits.number)).right);
+    QCOMPARE(journal.kept.last().language, NumbersLanguage::French);
+
+    // Back to English: exact as ever, the English name.
+    testName.setNumbers(NumbersLanguage::English, NumberNames(shared.names));
+    QCOMPARE(testName.labelsOf(1).name, QStringLiteral("one"));
+    QCOMPARE(testName.numbersLanguage(), NumbersLanguage::English);
 }
 
 QTEST_APPLESS_MAIN(TestDrillSession)

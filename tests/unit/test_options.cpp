@@ -191,10 +191,11 @@ void TestOptions::teachersFile()
     QCOMPARE(ran.err, QStringList());
     const QByteArray csv =
         arguments.contains(QStringLiteral("-")) ? ran.out.join(QLatin1Char('\n')).toUtf8() : readFileBytes(file);
-    QVERIFY2(csv.startsWith("number,name,skill,asked,right,wrong,last_answer,state\n"), csv.left(200).constData());
+    QVERIFY2(csv.startsWith("number,name,skill,asked,right,wrong,last_answer,state,language\n"),
+             csv.left(200).constData());
     QCOMPARE(csv.count('\n'), 203);
-    QVERIFY(csv.contains(journal == QLatin1String("kept") ? "\n7,seven,name,1,1,0,2026-12-01T10:00:00Z,learning\n"
-                                                          : "\n7,seven,name,0,0,0,,not asked yet\n"));
+    QVERIFY(csv.contains(journal == QLatin1String("kept") ? "\n7,seven,name,1,1,0,2026-12-01T10:00:00Z,learning,en\n"
+                                                          : "\n7,seven,name,0,0,0,,not asked yet,en\n"));
 }
 
 // A full disk: exit 2, one line, and the earlier file stays as it was.

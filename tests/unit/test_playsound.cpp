@@ -170,16 +170,24 @@ void TestPlaySound::startsHiddenWithSoundPathAsOneArgument()
 void TestPlaySound::numberLabel_data()
 {
     QTest::addColumn<QString>("label");
+    QTest::addColumn<NumbersLanguage>("language");
     QTest::addColumn<QString>("soundFile");  // empty: nothing is started
-    QTest::newRow("7") << QStringLiteral(" 7") << QStringLiteral("7.wav");
-    QTest::newRow("0") << QStringLiteral(" 0") << QStringLiteral("0.wav");
-    QTest::newRow("100") << QStringLiteral(" 100") << QStringLiteral("100.wav");
-    QTest::newRow("empty after Start Over") << QString() << QString();
+    const auto en = NumbersLanguage::English;
+    QTest::newRow("7") << QStringLiteral(" 7") << en << QStringLiteral("7.wav");
+    QTest::newRow("0") << QStringLiteral(" 0") << en << QStringLiteral("0.wav");
+    QTest::newRow("100") << QStringLiteral(" 100") << en << QStringLiteral("100.wav");
+    QTest::newRow("empty after Start Over") << QString() << en << QString();
+    // Another numbers language speaks from its own folder; English stays where it was.
+    QTest::newRow("71 in French") << QStringLiteral(" 71") << NumbersLanguage::French << QStringLiteral("fr/71.wav");
+    QTest::newRow("0 in Brazilian Portuguese")
+        << QStringLiteral(" 0") << NumbersLanguage::PortugueseBrazil << QStringLiteral("pt_BR/0.wav");
+    QTest::newRow("empty in Polish") << QString() << NumbersLanguage::Polish << QString();
 }
 
 void TestPlaySound::numberLabel()
 {
     QFETCH(QString, label);
+    QFETCH(NumbersLanguage, language);
     QFETCH(QString, soundFile);
     QTemporaryDir dir;
     SoundSettings sound;
@@ -187,7 +195,7 @@ void TestPlaySound::numberLabel()
     FakePlatform platform;
     FakePrompts prompts;
 
-    playNumberLabel(label, sound, QDir(dir.path()), platform, prompts);
+    playNumberLabel(label, language, sound, QDir(dir.path()), platform, prompts);
     if (soundFile.isEmpty()) {
         QVERIFY(platform.starts.isEmpty());
     } else {
