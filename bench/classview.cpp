@@ -51,7 +51,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QString className = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("district");
-    const NameTable names = builtinNameTable();
+    const NameTable table = builtinNameTable();
+    const NamesOf names = [&table](NumbersLanguage) { return NumberNames(table); };
     FakePrompts prompts;
     FakeScreenHost host;
 

@@ -27,7 +27,8 @@ sql "INSERT INTO tallybird.answers(id, learner, at_utc, screen, language, number
 sql "ALTER TABLE tallybird.answers ADD PRIMARY KEY (id)" >/dev/null
 bash "$cluster" psql "$folder" admin -f "$root/src/classroom/classroom.sql" >/dev/null
 sql "VACUUM ANALYZE tallybird.answers" >/dev/null
-sql "SELECT tallybird.add_teacher('tess', 'district');
+sql "DO \$\$ BEGIN FOR i IN 1..30 LOOP EXECUTE format('CREATE ROLE %I LOGIN', 'l' || i); END LOOP; END \$\$;
+     SELECT tallybird.add_teacher('tess', 'district');
      SELECT tallybird.add_learner('l' || i, 'district') FROM generate_series(1, 30) i" >/dev/null
 echo "loaded $(sql "SELECT count(*) FROM tallybird.answers") answers of $learners learners in $(($(date +%s) - loaded)) s"
 

@@ -87,7 +87,12 @@ QString howLongAgo(const QDateTime& when, const QDateTime& now)
 
 ClassView::ClassView(ClassData& data, NamesOf names, Prompts& prompts, ScreenHost& host, HearHandler hear,
                      QWidget* parent)
-    : QWidget(parent), m_data(data), m_namesOf(std::move(names)), m_prompts(prompts), m_host(host), m_hear(std::move(hear))
+    : QWidget(parent),
+      m_data(data),
+      m_namesOf(std::move(names)),
+      m_prompts(prompts),
+      m_host(host),
+      m_hear(std::move(hear))
 {
     setObjectName(QStringLiteral("fraClass"));
     hide();  // until the server says the login is a teacher
@@ -383,8 +388,8 @@ void ClassView::openLearner(QTreeWidgetItem* item)
         m_learnerGrids->deleteLater();
     auto* journal = new ReadOnlyJournal(found->record(Skill::Name, language()),
                                         found->record(Skill::Number, language()), language());
-    auto* grids = new ProgressScreen(*journal, m_namesOf, m_prompts, m_host, ProgressScreen::HearHandler(),
-                                     m_pages->widget(1));
+    auto* grids =
+        new ProgressScreen(*journal, m_namesOf, m_prompts, m_host, ProgressScreen::HearHandler(), m_pages->widget(1));
     journal->setParent(grids);
     grids->setObjectName(QStringLiteral("frmLearnerProgress"));
     grids->makeReadOnly();

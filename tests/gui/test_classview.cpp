@@ -5,6 +5,7 @@
 #include "fakes/fakeprompts.h"
 #include "fakes/fakescreenhost.h"
 
+#include "data/spellednames.h"
 #include "data/tables.h"
 #include "progress/readonlyjournal.h"
 #include "screens/classview.h"
@@ -70,8 +71,12 @@ struct Teacher {
 
     Teacher()
     {
-        screen =
-            std::make_unique<ProgressScreen>(own, names, prompts, host, [this](int number) { heard.append(number); });
+        screen = std::make_unique<ProgressScreen>(
+            own,
+            [this](NumbersLanguage language) {
+                return language == NumbersLanguage::English ? NumberNames(names) : spelledNames(language);
+            },
+            prompts, host, [this](int number, NumbersLanguage) { heard.append(number); });
         screen->offerClassView(data);
         screen->resize(1100, 900);
         screen->show();
