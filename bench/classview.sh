@@ -16,7 +16,8 @@ trap 'bash "$cluster" remove "$folder"' EXIT
 sql() { bash "$cluster" psql "$folder" admin -At -c "$1"; }
 
 loaded=$(date +%s)
-sql "ALTER TABLE tallybird.answers DROP CONSTRAINT answers_pkey; DROP INDEX tallybird.answers_learner" >/dev/null
+sql "ALTER TABLE tallybird.answers DROP CONSTRAINT answers_pkey; DROP INDEX tallybird.answers_learner;
+     DROP INDEX tallybird.answers_learner_states" >/dev/null
 sql "INSERT INTO tallybird.answers(id, learner, at_utc, screen, language, number, typed, \"right\")
      SELECT gen_random_uuid(), 'l' || (g % $learners),
             timestamptz '2026-01-01' + g * interval '1 second',
@@ -30,7 +31,8 @@ sql "VACUUM ANALYZE tallybird.answers" >/dev/null
 sql "DO \$\$ BEGIN FOR i IN 1..30 LOOP EXECUTE format('CREATE ROLE %I LOGIN', 'l' || i); END LOOP; END \$\$;
      SELECT tallybird.add_teacher('tess', 'district');
      SELECT tallybird.add_learner('l' || i, 'district') FROM generate_series(1, 30) i" >/dev/null
-echo "loaded $(sql "SELECT count(*) FROM tallybird.answers") answers of $learners learners in $(($(date +%s) - loaded)) s"
+echo "loaded $(sql "SELECT count(*) FROM tallybird.answers") answers of $learners learners in $(($(date +%s) - loaded)) s;" \
+  "table and indexes $(sql "SELECT pg_size_pretty(pg_total_relation_size('tallybird.answers'))")"
 
 PGSERVICEFILE=$folder/pg_service.conf PGSYSCONFDIR=$folder PGUSER=tess QT_QPA_PLATFORM=offscreen \
   "$build/bench/tallybird_bench_classview" district
