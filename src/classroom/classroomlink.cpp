@@ -85,13 +85,20 @@ void ClassroomLink::next()
     if (batch.isEmpty())
         return;
     m_busy = true;
+    m_inFlight = batch;
     QMetaObject::invokeMethod(m_worker, [worker = m_worker, batch] { worker->send(batch); });
 }
 
 void ClassroomLink::onSent(const QStringList& ids)
 {
     m_busy = false;
-    m_outbox.markSent(ids);
+    QList<qint64> keys;
+    for (const OutgoingAnswer& answer : std::as_const(m_inFlight)) {
+        if (ids.contains(answer.id))
+            keys.append(answer.key);
+    }
+    m_inFlight.clear();
+    m_outbox.markSent(keys);
     m_nextPauseMs = m_timing.firstRetryMs;
     setState(m_outbox.unsentCount(), {});
     next();
@@ -107,6 +114,7 @@ void ClassroomLink::onRemoved(const QDateTime& forgottenAt)
 void ClassroomLink::onFailed(const QString& reason)
 {
     m_busy = false;
+    m_inFlight.clear();
     m_pause.start(m_nextPauseMs);
     m_nextPauseMs = std::min(m_nextPauseMs * 2, m_timing.longestRetryMs);
     setState(m_outbox.unsentCount(), reason);

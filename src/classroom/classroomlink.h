@@ -64,6 +64,7 @@ private:
     QTimer m_pause;
     int m_nextPauseMs;
     bool m_busy = false;
+    QList<OutgoingAnswer> m_inFlight;  // the batch the worker has
     int m_waiting = 0;
     QString m_reason;
     bool m_echo = true;

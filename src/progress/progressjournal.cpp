@@ -90,12 +90,10 @@ QStringList fromFirstLayout()
 QStringList fromLanguageLayout()
 {
     return {
-        QStringLiteral("ALTER TABLE answers ADD COLUMN uuid TEXT"),
-        // A version 4 UUID from SQLite's own random source.
-        QStringLiteral("UPDATE answers SET uuid = lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || "
-                       "substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) || "
-                       "substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6))) WHERE uuid IS NULL"),
-        QStringLiteral("CREATE UNIQUE INDEX answers_uuid ON answers(uuid)"),
+        // Its 16 bytes, not its text: a journal of many answers stays small. An earlier
+        // answer's is 128 random bits, which the server's uuid type takes as any other.
+        QStringLiteral("ALTER TABLE answers ADD COLUMN uuid BLOB"),
+        QStringLiteral("UPDATE answers SET uuid = randomblob(16) WHERE uuid IS NULL"),
         QStringLiteral("CREATE TABLE unsent(answer INTEGER PRIMARY KEY REFERENCES answers(id))"),
         QStringLiteral("INSERT INTO unsent(answer) SELECT id FROM answers"),
         QStringLiteral("CREATE TRIGGER unsent_answer AFTER INSERT ON answers BEGIN "
@@ -507,8 +505,7 @@ ProgressJournal::Opened ProgressJournal::replaceDamaged()
             query.addBindValue(answer.right);
             query.addBindValue(answer.language);
             // Carried answers count as unsent: a resend of one the server holds changes nothing.
-            query.addBindValue(answer.uuid.isNull() ? QVariant(QUuid::createUuid().toString(QUuid::WithoutBraces))
-                                                    : answer.uuid);
+            query.addBindValue(answer.uuid.isNull() ? QVariant(QUuid::createUuid().toRfc4122()) : answer.uuid);
             carried = query.exec();
         }
         if (carried)
@@ -589,7 +586,7 @@ void ProgressJournal::keep(const JudgedAnswer& answer)
         query.addBindValue(answer.typed.isNull() ? QStringLiteral("") : answer.typed);  // a null text binds NULL
         query.addBindValue(answer.right ? 1 : 0);
         query.addBindValue(languageCode(answer.language));
-        query.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        query.addBindValue(QUuid::createUuid().toRfc4122());
         if (query.exec()) {
             clearFailure();
             announceChange();
@@ -816,15 +813,17 @@ QList<OutgoingAnswer> ProgressJournal::unsent(int limit)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     query.prepare(
-        QStringLiteral("SELECT a.uuid, a.at_utc, a.screen, a.language, a.number, a.typed, a.\"right\" "
-                       "FROM unsent u JOIN answers a ON a.id = u.answer ORDER BY u.answer LIMIT ?"));
+        QStringLiteral("SELECT a.uuid, a.at_utc, a.screen, a.language, a.number, a.typed, a.\"right\", "
+                       "a.id FROM unsent u JOIN answers a ON a.id = u.answer ORDER BY u.answer LIMIT ?"));
     query.addBindValue(limit);
     if (!query.exec())
         return waiting;
     while (query.next()) {
-        waiting.append({query.value(0).toString(), QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs),
-                        query.value(2).toString(), query.value(3).toString(), query.value(4).toInt(),
-                        query.value(5).toString(), query.value(6).toInt() != 0});
+        waiting.append({QUuid::fromRfc4122(query.value(0).toByteArray()).toString(QUuid::WithoutBraces),
+                        query.value(7).toLongLong(),
+                        QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs), query.value(2).toString(),
+                        query.value(3).toString(), query.value(4).toInt(), query.value(5).toString(),
+                        query.value(6).toInt() != 0});
     }
     return waiting;
 }
@@ -837,18 +836,17 @@ int ProgressJournal::unsentCount()
     return query.exec(QStringLiteral("SELECT count(*) FROM unsent")) && query.next() ? query.value(0).toInt() : 0;
 }
 
-void ProgressJournal::markSent(const QStringList& ids)
+void ProgressJournal::markSent(const QList<qint64>& keys)
 {
-    if (ids.isEmpty() || ensureOpen(Need::Write) != Opened::Open)
+    if (keys.isEmpty() || ensureOpen(Need::Write) != Opened::Open)
         return;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    bool done =
-        query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
-        query.prepare(QStringLiteral("DELETE FROM unsent WHERE answer = (SELECT id FROM answers WHERE uuid = ?)"));
-    for (const QString& id : ids) {
+    bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE")) &&
+                query.prepare(QStringLiteral("DELETE FROM unsent WHERE answer = ?"));
+    for (const qint64 key : keys) {
         if (!done)
             break;
-        query.addBindValue(id);
+        query.addBindValue(key);
         done = query.exec();
     }
     if (!done || !query.exec(QStringLiteral("COMMIT"))) {

@@ -81,7 +81,7 @@ public:
     // Each answer kept has a UUID and stays listed as unsent until markSent().
     [[nodiscard]] QList<OutgoingAnswer> unsent(int limit) override;
     [[nodiscard]] int unsentCount() override;
-    void markSent(const QStringList& ids) override;
+    void markSent(const QList<qint64>& keys) override;
     [[nodiscard]] std::optional<QDateTime> forgetOwed() override;
     void forgetDone(const QDateTime& forgottenAt) override;
 

@@ -10,8 +10,9 @@ class FakeOutbox final : public AnswerOutbox {
 public:
     const OutgoingAnswer& add(int number, const QString& typed = QStringLiteral("x"), bool right = true)
     {
-        answers.append({QUuid::createUuid().toString(QUuid::WithoutBraces), QDateTime::currentDateTimeUtc(),
-                        QStringLiteral("test-name"), QStringLiteral("en"), number, typed, right});
+        answers.append({QUuid::createUuid().toString(QUuid::WithoutBraces), qint64(answers.size() + 1),
+                        QDateTime::currentDateTimeUtc(), QStringLiteral("test-name"), QStringLiteral("en"), number,
+                        typed, right});
         return answers.constLast();
     }
 
@@ -21,16 +22,16 @@ public:
         for (const OutgoingAnswer& answer : std::as_const(answers)) {
             if (waiting.size() == limit)
                 break;
-            if (!sent.contains(answer.id))
+            if (!sent.contains(answer.key))
                 waiting.append(answer);
         }
         return waiting;
     }
     int unsentCount() override { return int(answers.size() - sent.size()); }
-    void markSent(const QStringList& ids) override
+    void markSent(const QList<qint64>& keys) override
     {
-        for (const QString& id : ids)
-            sent.insert(id);
+        for (const qint64 key : keys)
+            sent.insert(key);
     }
     std::optional<QDateTime> forgetOwed() override { return forgotten; }
     void forgetDone(const QDateTime& at) override
@@ -40,6 +41,6 @@ public:
     }
 
     QList<OutgoingAnswer> answers;
-    QSet<QString> sent;
+    QSet<qint64> sent;
     std::optional<QDateTime> forgotten;
 };

@@ -829,9 +829,7 @@ void TestProgressJournal::firstLayoutJournalIsBroughtUpToDate()
         Peek peek(path);
         QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
         // Every answer, the earlier ones too, has a UUID of its own and waits to be sent.
-        QCOMPARE(peek.value(QStringLiteral("SELECT count(DISTINCT uuid) FROM answers WHERE uuid LIKE "
-                                           "'________-____-4___-____-____________'"))
-                     .toInt(),
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(DISTINCT uuid) FROM answers WHERE length(uuid) = 16")).toInt(),
                  5);
         QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM unsent")).toInt(), 5);
         QCOMPARE(peek.value(QStringLiteral("SELECT group_concat(language || ':' || number, ' ') FROM "
@@ -915,7 +913,7 @@ void TestProgressJournal::unsentAnswersWaitUntilMarkedSent()
         QCOMPARE(waiting[2].language, QStringLiteral("fr"));
         QVERIFY(!QUuid::fromString(second.id).isNull());
         QVERIFY(waiting[0].id != second.id && second.id != waiting[2].id);
-        journal.markSent({waiting[0].id, waiting[2].id});
+        journal.markSent({waiting[0].key, waiting[2].key});
         QCOMPARE(journal.unsentCount(), 1);
     }
     ProgressJournal again{QDir(folder.path())};
