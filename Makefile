@@ -100,6 +100,7 @@ bench: build-tests
 	  $(BUILD)/bench/tallybird_bench_floor 21 $(BUILD)/tallybird
 	@$(BUILD)/bench/tallybird_bench_progress
 	@bash bench/classroomserver.sh
+	@bash bench/classview.sh $(BUILD)
 	@bash bench/clicktosound.sh $(BUILD)/tallybird
 
 # How well a speech recogniser understands each speech engine's spoken numbers

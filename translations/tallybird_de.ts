@@ -79,6 +79,132 @@
     </message>
 </context>
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Meine Klassen</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Fertigkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers in:</source>
+        <translation>&amp;Zahlen auf:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Lernende(r)</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Gekonnt</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Letzte Antwort</translation>
+    </message>
+    <message>
+        <source>Numbers 0 to 100</source>
+        <translation>Zahlen 0 bis 100</translation>
+    </message>
+    <message>
+        <source>Missed by the most:</source>
+        <translation>Von den meisten verfehlt:</translation>
+    </message>
+    <message>
+        <source>Missed by the most</source>
+        <translation>Von den meisten verfehlt</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the class</source>
+        <translation>&amp;Zurück zur Klasse</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher…</source>
+        <translation>Klasse für die Lehrkraft speichern…</translation>
+    </message>
+    <message>
+        <source>Reading the class…</source>
+        <translation>Die Klasse wird gelesen…</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server names no class of yours.</source>
+        <translation>Der Server der Schule nennt keine Klasse von Ihnen.</translation>
+    </message>
+    <message>
+        <source>The class cannot be read: %1</source>
+        <translation>Die Klasse kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Gekonnt: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: known %2 of %3, %4 missed, last answer %5</source>
+        <translation>%1: %2 von %3 gekonnt, %4 verfehlt, letzte Antwort %5</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 learning, %3 missed, %4 not asked yet</source>
+        <translation>%1 gekonnt, %2 im Lernen, %3 verfehlt, %4 noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, as the learner sees it</source>
+        <translation>%1, wie es die lernende Person sieht</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher</source>
+        <translation>Klasse für die Lehrkraft speichern</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The class was saved as &quot;%1&quot;.</source>
+        <translation>Die Klasse wurde als „%1“ gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomLink</name>
     <message>
         <source>One answer waits for the school&apos;s server: %1</source>
@@ -137,6 +263,10 @@
     <message>
         <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
         <translation>diesem Computer fehlt der PostgreSQL-Treiber von Qt (Paket libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>it is not one of this login&apos;s classes</source>
+        <translation>sie gehört nicht zu den Klassen dieser Anmeldung</translation>
     </message>
 </context>
 <context>
@@ -641,6 +771,18 @@ Tallybird fragt beim nächsten Start noch einmal.</translation>
         <source>The answers could not be written to standard output: %1</source>
         <translation>Die Antworten konnten nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>The class &quot;%1&quot; cannot be exported: %2.</source>
+        <translation>Die Klasse „%1“ kann nicht exportiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is named in libpq&apos;s service file (service &quot;tallybird&quot;)</source>
+        <translation>in der Dienstdatei von libpq ist kein Server der Schule genannt (Dienst „tallybird“)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressJournal</name>
@@ -776,6 +918,13 @@ Tallybird fragt beim nächsten Start noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>ReadOnlyJournal</name>
+    <message>
+        <source>Only the learner saves their own answers.</source>
+        <translation>Nur die lernende Person speichert ihre eigenen Antworten.</translation>
+    </message>
+</context>
+<context>
     <name>SetUpScreen</name>
     <message>
         <source>Sound Off</source>
@@ -899,6 +1048,18 @@ Mehr Informationen gibt „%1 --help“.
     <message>
         <source>--export-progress needs the name of a file.</source>
         <translation>--export-progress braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>With --export-progress: write every learner of the class NAME on the school&apos;s server instead, for its teacher.</source>
+        <translation>Mit --export-progress: stattdessen alle Lernenden der Klasse NAME auf dem Server der Schule schreiben, für die Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>--class needs the name of a class.</source>
+        <translation>--class braucht den Namen einer Klasse.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-progress.</source>
+        <translation>--class gehört zu --export-progress.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,132 @@
     </message>
 </context>
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Mis clases</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Destreza:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers in:</source>
+        <translation>&amp;Números en:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sabidos</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Fallados</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Última respuesta</translation>
+    </message>
+    <message>
+        <source>Numbers 0 to 100</source>
+        <translation>Números del 0 al 100</translation>
+    </message>
+    <message>
+        <source>Missed by the most:</source>
+        <translation>Fallados por más alumnos:</translation>
+    </message>
+    <message>
+        <source>Missed by the most</source>
+        <translation>Fallados por más alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the class</source>
+        <translation>&amp;Volver a la clase</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher…</source>
+        <translation>Guardar la clase para el docente…</translation>
+    </message>
+    <message>
+        <source>Reading the class…</source>
+        <translation>Leyendo la clase…</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server names no class of yours.</source>
+        <translation>El servidor de la escuela no le asigna ninguna clase.</translation>
+    </message>
+    <message>
+        <source>The class cannot be read: %1</source>
+        <translation>No se puede leer la clase: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Sabidos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: known %2 of %3, %4 missed, last answer %5</source>
+        <translation>%1: %2 de %3 sabidos, %4 fallados, última respuesta %5</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 learning, %3 missed, %4 not asked yet</source>
+        <translation>%1 sabidos, %2 aprendiendo, %3 fallados, %4 sin preguntar</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, as the learner sees it</source>
+        <translation>%1, como lo ve el alumno</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher</source>
+        <translation>Guardar la clase para el docente</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The class was saved as &quot;%1&quot;.</source>
+        <translation>La clase se guardó como «%1».</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomLink</name>
     <message>
         <source>One answer waits for the school&apos;s server: %1</source>
@@ -137,6 +263,10 @@
     <message>
         <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
         <translation>a este ordenador le falta el controlador PostgreSQL de Qt (paquete libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>it is not one of this login&apos;s classes</source>
+        <translation>no es una de las clases de este usuario</translation>
     </message>
 </context>
 <context>
@@ -641,6 +771,18 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
         <source>The answers could not be written to standard output: %1</source>
         <translation>No se pudieron escribir las respuestas en la salida estándar: %1</translation>
     </message>
+    <message>
+        <source>The class &quot;%1&quot; cannot be exported: %2.</source>
+        <translation>No se puede exportar la clase «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is named in libpq&apos;s service file (service &quot;tallybird&quot;)</source>
+        <translation>el archivo de servicios de libpq no nombra ningún servidor de la escuela (servicio «tallybird»)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir el archivo «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressJournal</name>
@@ -776,6 +918,13 @@ Tallybird te lo volverá a preguntar la próxima vez.</translation>
     </message>
 </context>
 <context>
+    <name>ReadOnlyJournal</name>
+    <message>
+        <source>Only the learner saves their own answers.</source>
+        <translation>Solo el alumno guarda sus propias respuestas.</translation>
+    </message>
+</context>
+<context>
     <name>SetUpScreen</name>
     <message>
         <source>Sound Off</source>
@@ -899,6 +1048,18 @@ Prueba «%1 --help» para más información.
     <message>
         <source>--export-progress needs the name of a file.</source>
         <translation>--export-progress necesita el nombre de un archivo.</translation>
+    </message>
+    <message>
+        <source>With --export-progress: write every learner of the class NAME on the school&apos;s server instead, for its teacher.</source>
+        <translation>Con --export-progress: escribir en su lugar todos los alumnos de la clase NAME del servidor de la escuela, para su docente.</translation>
+    </message>
+    <message>
+        <source>--class needs the name of a class.</source>
+        <translation>--class necesita el nombre de una clase.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-progress.</source>
+        <translation>--class va con --export-progress.</translation>
     </message>
 </context>
 <context>

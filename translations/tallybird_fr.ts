@@ -79,6 +79,132 @@
     </message>
 </context>
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Mes classes</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Savoir-faire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers in:</source>
+        <translation>&amp;Nombres en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sus</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Manqués</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Dernière réponse</translation>
+    </message>
+    <message>
+        <source>Numbers 0 to 100</source>
+        <translation>Nombres de 0 à 100</translation>
+    </message>
+    <message>
+        <source>Missed by the most:</source>
+        <translation>Manqués par le plus d&apos;élèves&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Missed by the most</source>
+        <translation>Manqués par le plus d&apos;élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the class</source>
+        <translation>&amp;Retour à la classe</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher…</source>
+        <translation>Enregistrer la classe pour l&apos;enseignant…</translation>
+    </message>
+    <message>
+        <source>Reading the class…</source>
+        <translation>Lecture de la classe…</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server names no class of yours.</source>
+        <translation>Le serveur de l&apos;école ne vous attribue aucune classe.</translation>
+    </message>
+    <message>
+        <source>The class cannot be read: %1</source>
+        <translation>La classe ne peut pas être lue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Sus&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: known %2 of %3, %4 missed, last answer %5</source>
+        <translation>%1&#xa0;: %2 sus sur %3, %4 manqués, dernière réponse %5</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 learning, %3 missed, %4 not asked yet</source>
+        <translation>%1 sus, %2 en cours, %3 manqués, %4 pas encore demandés</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1&#xa0;: %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, as the learner sees it</source>
+        <translation>%1, comme l&apos;élève le voit</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher</source>
+        <translation>Enregistrer la classe pour l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The class was saved as &quot;%1&quot;.</source>
+        <translation>La classe a été enregistrée sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomLink</name>
     <message>
         <source>One answer waits for the school&apos;s server: %1</source>
@@ -137,6 +263,10 @@
     <message>
         <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
         <translation>il manque à cet ordinateur le pilote PostgreSQL de Qt (paquet libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>it is not one of this login&apos;s classes</source>
+        <translation>ce n&apos;est pas une classe de cet utilisateur</translation>
     </message>
 </context>
 <context>
@@ -641,6 +771,18 @@ Tallybird te le redemandera au prochain démarrage.</translation>
         <source>The answers could not be written to standard output: %1</source>
         <translation>Les réponses n&apos;ont pas pu être écrites sur la sortie standard&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The class &quot;%1&quot; cannot be exported: %2.</source>
+        <translation>La classe «&#xa0;%1&#xa0;» ne peut pas être exportée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is named in libpq&apos;s service file (service &quot;tallybird&quot;)</source>
+        <translation>aucun serveur d&apos;école n&apos;est nommé dans le fichier de services de libpq (service «&#xa0;tallybird&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressJournal</name>
@@ -776,6 +918,13 @@ Tallybird te le redemandera au prochain démarrage.</translation>
     </message>
 </context>
 <context>
+    <name>ReadOnlyJournal</name>
+    <message>
+        <source>Only the learner saves their own answers.</source>
+        <translation>Seul l&apos;élève enregistre ses propres réponses.</translation>
+    </message>
+</context>
+<context>
     <name>SetUpScreen</name>
     <message>
         <source>Sound Off</source>
@@ -899,6 +1048,18 @@ Essaie «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>--export-progress needs the name of a file.</source>
         <translation>--export-progress a besoin d&apos;un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>With --export-progress: write every learner of the class NAME on the school&apos;s server instead, for its teacher.</source>
+        <translation>Avec --export-progress : écrire plutôt tous les élèves de la classe NAME du serveur de l&apos;école, pour son enseignant.</translation>
+    </message>
+    <message>
+        <source>--class needs the name of a class.</source>
+        <translation>--class demande le nom d&apos;une classe.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-progress.</source>
+        <translation>--class s&apos;emploie avec --export-progress.</translation>
     </message>
 </context>
 <context>

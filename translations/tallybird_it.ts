@@ -79,6 +79,132 @@
     </message>
 </context>
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>never</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ieri</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Le mie classi</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe:</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Abilità:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers in:</source>
+        <translation>&amp;Numeri in:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aggiorna</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Saputi</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Sbagliati</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Ultima risposta</translation>
+    </message>
+    <message>
+        <source>Numbers 0 to 100</source>
+        <translation>Numeri da 0 a 100</translation>
+    </message>
+    <message>
+        <source>Missed by the most:</source>
+        <translation>Sbagliati dai più:</translation>
+    </message>
+    <message>
+        <source>Missed by the most</source>
+        <translation>Sbagliati dai più</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the class</source>
+        <translation>&amp;Torna alla classe</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher…</source>
+        <translation>Salva la classe per l&apos;insegnante…</translation>
+    </message>
+    <message>
+        <source>Reading the class…</source>
+        <translation>Lettura della classe…</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server names no class of yours.</source>
+        <translation>Il server della scuola non le assegna nessuna classe.</translation>
+    </message>
+    <message>
+        <source>The class cannot be read: %1</source>
+        <translation>Impossibile leggere la classe: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Saputi: %1 su %2</translation>
+    </message>
+    <message>
+        <source>%1: known %2 of %3, %4 missed, last answer %5</source>
+        <translation>%1: %2 su %3 saputi, %4 sbagliati, ultima risposta %5</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 learning, %3 missed, %4 not asked yet</source>
+        <translation>%1 saputi, %2 in apprendimento, %3 sbagliati, %4 non ancora chiesti</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 su %3</translation>
+    </message>
+    <message>
+        <source>%1, as the learner sees it</source>
+        <translation>%1, come lo vede l&apos;alunno</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher</source>
+        <translation>Salva la classe per l&apos;insegnante</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Impossibile scrivere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The class was saved as &quot;%1&quot;.</source>
+        <translation>La classe è stata salvata come «%1».</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomLink</name>
     <message>
         <source>One answer waits for the school&apos;s server: %1</source>
@@ -137,6 +263,10 @@
     <message>
         <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
         <translation>a questo computer manca il driver PostgreSQL di Qt (pacchetto libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>it is not one of this login&apos;s classes</source>
+        <translation>non è una delle classi di questo accesso</translation>
     </message>
 </context>
 <context>
@@ -641,6 +771,18 @@ Tallybird te lo chiederà di nuovo la prossima volta.</translation>
         <source>The answers could not be written to standard output: %1</source>
         <translation>Non si possono scrivere le risposte sullo standard output: %1</translation>
     </message>
+    <message>
+        <source>The class &quot;%1&quot; cannot be exported: %2.</source>
+        <translation>Impossibile esportare la classe «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is named in libpq&apos;s service file (service &quot;tallybird&quot;)</source>
+        <translation>nessun server della scuola è indicato nel file dei servizi di libpq (servizio «tallybird»)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Impossibile scrivere il file «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressJournal</name>
@@ -776,6 +918,13 @@ Tallybird te lo chiederà di nuovo la prossima volta.</translation>
     </message>
 </context>
 <context>
+    <name>ReadOnlyJournal</name>
+    <message>
+        <source>Only the learner saves their own answers.</source>
+        <translation>Solo l&apos;alunno salva le proprie risposte.</translation>
+    </message>
+</context>
+<context>
     <name>SetUpScreen</name>
     <message>
         <source>Sound Off</source>
@@ -899,6 +1048,18 @@ Prova «%1 --help» per maggiori informazioni.
     <message>
         <source>--export-progress needs the name of a file.</source>
         <translation>--export-progress richiede il nome di un file.</translation>
+    </message>
+    <message>
+        <source>With --export-progress: write every learner of the class NAME on the school&apos;s server instead, for its teacher.</source>
+        <translation>Con --export-progress: scrivere invece tutti gli alunni della classe NAME sul server della scuola, per l&apos;insegnante.</translation>
+    </message>
+    <message>
+        <source>--class needs the name of a class.</source>
+        <translation>--class richiede il nome di una classe.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-progress.</source>
+        <translation>--class va usato con --export-progress.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,132 @@
     </message>
 </context>
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>never</source>
+        <translation>nooit</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>vandaag</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gisteren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Mijn klassen</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klas:</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Vaardigheid:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers in:</source>
+        <translation>&amp;Getallen in:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Gekend</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Gemist</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Laatste antwoord</translation>
+    </message>
+    <message>
+        <source>Numbers 0 to 100</source>
+        <translation>Getallen 0 tot 100</translation>
+    </message>
+    <message>
+        <source>Missed by the most:</source>
+        <translation>Door de meesten gemist:</translation>
+    </message>
+    <message>
+        <source>Missed by the most</source>
+        <translation>Door de meesten gemist</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the class</source>
+        <translation>&amp;Terug naar de klas</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher…</source>
+        <translation>Klas opslaan voor de leraar…</translation>
+    </message>
+    <message>
+        <source>Reading the class…</source>
+        <translation>De klas wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server names no class of yours.</source>
+        <translation>De server van de school noemt geen klas van u.</translation>
+    </message>
+    <message>
+        <source>The class cannot be read: %1</source>
+        <translation>De klas kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Gekend: %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1: known %2 of %3, %4 missed, last answer %5</source>
+        <translation>%1: %2 van %3 gekend, %4 gemist, laatste antwoord %5</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 learning, %3 missed, %4 not asked yet</source>
+        <translation>%1 gekend, %2 aan het leren, %3 gemist, %4 nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 van %3</translation>
+    </message>
+    <message>
+        <source>%1, as the learner sees it</source>
+        <translation>%1, zoals de leerling het ziet</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher</source>
+        <translation>Klas opslaan voor de leraar</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Het bestand ‘%1’ kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The class was saved as &quot;%1&quot;.</source>
+        <translation>De klas is opgeslagen als ‘%1’.</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomLink</name>
     <message>
         <source>One answer waits for the school&apos;s server: %1</source>
@@ -137,6 +263,10 @@
     <message>
         <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
         <translation>deze computer mist het PostgreSQL-stuurprogramma van Qt (pakket libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>it is not one of this login&apos;s classes</source>
+        <translation>het is geen klas van deze aanmelding</translation>
     </message>
 </context>
 <context>
@@ -641,6 +771,18 @@ Tallybird vraagt het de volgende keer opnieuw.</translation>
         <source>The answers could not be written to standard output: %1</source>
         <translation>De antwoorden konden niet naar de standaarduitvoer worden geschreven: %1</translation>
     </message>
+    <message>
+        <source>The class &quot;%1&quot; cannot be exported: %2.</source>
+        <translation>De klas ‘%1’ kan niet worden geëxporteerd: %2.</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is named in libpq&apos;s service file (service &quot;tallybird&quot;)</source>
+        <translation>het servicebestand van libpq noemt geen server van de school (service ‘tallybird’)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Het bestand ‘%1’ kon niet worden geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressJournal</name>
@@ -776,6 +918,13 @@ Tallybird vraagt het de volgende keer opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>ReadOnlyJournal</name>
+    <message>
+        <source>Only the learner saves their own answers.</source>
+        <translation>Alleen de leerling slaat de eigen antwoorden op.</translation>
+    </message>
+</context>
+<context>
     <name>SetUpScreen</name>
     <message>
         <source>Sound Off</source>
@@ -899,6 +1048,18 @@ Probeer ‘%1 --help’ voor meer informatie.
     <message>
         <source>--export-progress needs the name of a file.</source>
         <translation>--export-progress heeft de naam van een bestand nodig.</translation>
+    </message>
+    <message>
+        <source>With --export-progress: write every learner of the class NAME on the school&apos;s server instead, for its teacher.</source>
+        <translation>Met --export-progress: schrijf in plaats daarvan alle leerlingen van klas NAME op de server van de school, voor de leraar.</translation>
+    </message>
+    <message>
+        <source>--class needs the name of a class.</source>
+        <translation>--class heeft de naam van een klas nodig.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-progress.</source>
+        <translation>--class hoort bij --export-progress.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,133 @@
     </message>
 </context>
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>never</source>
+        <translation>nigdy</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>dzisiaj</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>wczoraj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>%n dzień temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Moje klasy</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasa:</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Umiejętność:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers in:</source>
+        <translation>&amp;Liczby po:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Odśwież</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Uczniowie</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Znane</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Błędne</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Ostatnia odpowiedź</translation>
+    </message>
+    <message>
+        <source>Numbers 0 to 100</source>
+        <translation>Liczby od 0 do 100</translation>
+    </message>
+    <message>
+        <source>Missed by the most:</source>
+        <translation>Najczęściej błędne:</translation>
+    </message>
+    <message>
+        <source>Missed by the most</source>
+        <translation>Najczęściej błędne</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the class</source>
+        <translation>&amp;Wróć do klasy</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher…</source>
+        <translation>Zapisz klasę dla nauczyciela…</translation>
+    </message>
+    <message>
+        <source>Reading the class…</source>
+        <translation>Wczytywanie klasy…</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server names no class of yours.</source>
+        <translation>Serwer szkoły nie przypisuje Ci żadnej klasy.</translation>
+    </message>
+    <message>
+        <source>The class cannot be read: %1</source>
+        <translation>Nie można wczytać klasy: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Znane: %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1: known %2 of %3, %4 missed, last answer %5</source>
+        <translation>%1: znane %2 z %3, błędne %4, ostatnia odpowiedź %5</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 learning, %3 missed, %4 not asked yet</source>
+        <translation>znane: %1, w nauce: %2, błędne: %3, jeszcze niezadane: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 z %3</translation>
+    </message>
+    <message>
+        <source>%1, as the learner sees it</source>
+        <translation>%1, tak jak widzi to uczeń</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher</source>
+        <translation>Zapisz klasę dla nauczyciela</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Nie można zapisać pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The class was saved as &quot;%1&quot;.</source>
+        <translation>Klasę zapisano jako „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomLink</name>
     <message>
         <source>One answer waits for the school&apos;s server: %1</source>
@@ -138,6 +265,10 @@
     <message>
         <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
         <translation>na tym komputerze brakuje sterownika PostgreSQL dla Qt (pakiet libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>it is not one of this login&apos;s classes</source>
+        <translation>nie jest to klasa tego użytkownika</translation>
     </message>
 </context>
 <context>
@@ -643,6 +774,18 @@ Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
         <source>The answers could not be written to standard output: %1</source>
         <translation>Nie udało się zapisać odpowiedzi na standardowe wyjście: %1</translation>
     </message>
+    <message>
+        <source>The class &quot;%1&quot; cannot be exported: %2.</source>
+        <translation>Nie można wyeksportować klasy „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is named in libpq&apos;s service file (service &quot;tallybird&quot;)</source>
+        <translation>plik usług libpq nie wskazuje serwera szkoły (usługa „tallybird”)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Nie można zapisać pliku „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressJournal</name>
@@ -778,6 +921,13 @@ Tallybird zapyta ponownie przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
+    <name>ReadOnlyJournal</name>
+    <message>
+        <source>Only the learner saves their own answers.</source>
+        <translation>Tylko uczeń zapisuje własne odpowiedzi.</translation>
+    </message>
+</context>
+<context>
     <name>SetUpScreen</name>
     <message>
         <source>Sound Off</source>
@@ -901,6 +1051,18 @@ Wpisz „%1 --help”, aby dowiedzieć się więcej.
     <message>
         <source>--export-progress needs the name of a file.</source>
         <translation>--export-progress wymaga nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>With --export-progress: write every learner of the class NAME on the school&apos;s server instead, for its teacher.</source>
+        <translation>Z --export-progress: zapisz zamiast tego wszystkich uczniów klasy NAME z serwera szkoły, dla nauczyciela.</translation>
+    </message>
+    <message>
+        <source>--class needs the name of a class.</source>
+        <translation>--class wymaga nazwy klasy.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-progress.</source>
+        <translation>--class używa się razem z --export-progress.</translation>
     </message>
 </context>
 <context>

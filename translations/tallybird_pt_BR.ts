@@ -79,6 +79,132 @@
     </message>
 </context>
 <context>
+    <name>ClassView</name>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ontem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days ago</source>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My classes</source>
+        <translation>Minhas turmas</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>&amp;Skill:</source>
+        <translation>&amp;Habilidade:</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers in:</source>
+        <translation>&amp;Números em:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Atualizar</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <translation>Sabidos</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Errados</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Última resposta</translation>
+    </message>
+    <message>
+        <source>Numbers 0 to 100</source>
+        <translation>Números de 0 a 100</translation>
+    </message>
+    <message>
+        <source>Missed by the most:</source>
+        <translation>Errados por mais alunos:</translation>
+    </message>
+    <message>
+        <source>Missed by the most</source>
+        <translation>Errados por mais alunos</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the class</source>
+        <translation>&amp;Voltar à turma</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher…</source>
+        <translation>Salvar a turma para o professor…</translation>
+    </message>
+    <message>
+        <source>Reading the class…</source>
+        <translation>Lendo a turma…</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server names no class of yours.</source>
+        <translation>O servidor da escola não lhe atribui nenhuma turma.</translation>
+    </message>
+    <message>
+        <source>The class cannot be read: %1</source>
+        <translation>Não é possível ler a turma: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1 of %2</source>
+        <translation>Sabidos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: known %2 of %3, %4 missed, last answer %5</source>
+        <translation>%1: %2 de %3 sabidos, %4 errados, última resposta %5</translation>
+    </message>
+    <message>
+        <source>%1 known, %2 learning, %3 missed, %4 not asked yet</source>
+        <translation>%1 sabidos, %2 aprendendo, %3 errados, %4 ainda não perguntados</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, as the learner sees it</source>
+        <translation>%1, como o aluno vê</translation>
+    </message>
+    <message>
+        <source>Save the class for the teacher</source>
+        <translation>Salvar a turma para o professor</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Não foi possível gravar o arquivo “%1”: %2</translation>
+    </message>
+    <message>
+        <source>The class was saved as &quot;%1&quot;.</source>
+        <translation>A turma foi salva como “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>ClassroomLink</name>
     <message>
         <source>One answer waits for the school&apos;s server: %1</source>
@@ -137,6 +263,10 @@
     <message>
         <source>this computer lacks Qt&apos;s PostgreSQL driver (package libqt6sql6-psql)</source>
         <translation>falta a este computador o driver PostgreSQL do Qt (pacote libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>it is not one of this login&apos;s classes</source>
+        <translation>não é uma das turmas deste login</translation>
     </message>
 </context>
 <context>
@@ -641,6 +771,18 @@ O Tallybird vai perguntar de novo na próxima vez.</translation>
         <source>The answers could not be written to standard output: %1</source>
         <translation>Não foi possível escrever as respostas na saída padrão: %1</translation>
     </message>
+    <message>
+        <source>The class &quot;%1&quot; cannot be exported: %2.</source>
+        <translation>Não é possível exportar a turma “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is named in libpq&apos;s service file (service &quot;tallybird&quot;)</source>
+        <translation>nenhum servidor da escola está no arquivo de serviços do libpq (serviço “tallybird”)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2</source>
+        <translation>Não foi possível gravar o arquivo “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressJournal</name>
@@ -776,6 +918,13 @@ O Tallybird vai perguntar de novo na próxima vez.</translation>
     </message>
 </context>
 <context>
+    <name>ReadOnlyJournal</name>
+    <message>
+        <source>Only the learner saves their own answers.</source>
+        <translation>Só o aluno salva as próprias respostas.</translation>
+    </message>
+</context>
+<context>
     <name>SetUpScreen</name>
     <message>
         <source>Sound Off</source>
@@ -899,6 +1048,18 @@ Tente &quot;%1 --help&quot; para mais informações.
     <message>
         <source>--export-progress needs the name of a file.</source>
         <translation>--export-progress precisa do nome de um arquivo.</translation>
+    </message>
+    <message>
+        <source>With --export-progress: write every learner of the class NAME on the school&apos;s server instead, for its teacher.</source>
+        <translation>Com --export-progress: gravar em vez disso todos os alunos da turma NAME no servidor da escola, para o professor.</translation>
+    </message>
+    <message>
+        <source>--class needs the name of a class.</source>
+        <translation>--class precisa do nome de uma turma.</translation>
+    </message>
+    <message>
+        <source>--class goes with --export-progress.</source>
+        <translation>--class acompanha --export-progress.</translation>
     </message>
 </context>
 <context>

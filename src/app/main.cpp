@@ -26,7 +26,8 @@ int main(int argc, char* argv[])
         installDesktopLanguage(&app);
         const StartRequest request = readCommandLine(withoutToolkitOptions(QCoreApplication::arguments()));
         if (request.action == StartRequest::Action::ExportProgress)
-            return exportProgress(request.text);
+            return request.className.isEmpty() ? exportProgress(request.text)
+                                               : exportClassProgress(request.className, request.text);
         return answerCommandLine(request).value_or(0);
     }
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "app/screencatalog.h"
 
 #include "app/mainwindow.h"
+#include "classroom/classreader.h"
 #include "classroom/classroomjournal.h"
 #include "classroom/classroomservice.h"
 #include "data/module1.h"
@@ -55,8 +56,12 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
     // A school that names its server in libpq's service file gets every answer there too;
     // without it, nothing ever connects anywhere.
     LearnerJournal* journal = kept;
-    if (classroomConfigured(QProcessEnvironment::systemEnvironment(), QDir::homePath()))
+    // The server, not a setting, says whether this login is a teacher.
+    ClassData* classes = nullptr;
+    if (classroomConfigured(QProcessEnvironment::systemEnvironment(), QDir::homePath())) {
         journal = new ClassroomJournal(*kept, {}, &window);
+        classes = new ServerClassData({}, &window);
+    }
     // English names are the name file's, as the learner's screens have always shown them.
     const NamesOf namesOf = [&names = module.names](NumbersLanguage language) {
         return language == NumbersLanguage::English ? NumberNames(names) : spelledNames(language);
@@ -86,10 +91,12 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
             return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}};
         });
     }
-    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &prompts, journal, hear, namesOf] {
+    window.registerScreen(QLatin1String(ScreenName::frmProgress), [&window, &prompts, journal, classes, hear, namesOf] {
         auto* screen =
             new ProgressScreen(*journal, namesOf, prompts, window,
                                [hear](int number, NumbersLanguage language) { hear(numberText(number), language); });
+        if (classes)
+            screen->offerClassView(*classes);
         return ChildScreen{screen, ChildScreen::Frame::NoControls, false, {}, true};
     });
 

@@ -67,13 +67,21 @@ StartRequest readCommandLine(const QStringList& arguments)
         QCoreApplication::translate("StartRequest", "Write what the learner knows to FILE, for the teacher, and end."),
         QStringLiteral("FILE"));
     parser.addOption(exportProgress);
+    const QCommandLineOption exportClass(
+        QStringLiteral("class"),
+        QCoreApplication::translate("StartRequest",
+                                    "With --export-progress: write every learner of the class NAME on the school's "
+                                    "server instead, for its teacher."),
+        QStringLiteral("NAME"));
+    parser.addOption(exportClass);
 
     const QString name = QCoreApplication::applicationName();
     const auto refuse = [&name](const QString& problem) {
         return StartRequest{
             StartRequest::Action::Refuse,
             QCoreApplication::translate("StartRequest", "%1: %2\nTry \"%1 --help\" for more information.\n")
-                .arg(name, problem)};
+                .arg(name, problem),
+            {}};
     };
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -83,19 +91,24 @@ StartRequest readCommandLine(const QStringList& arguments)
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
                      QCoreApplication::translate("StartRequest", "Usage: %1 [options]").arg(name));
-        return {StartRequest::Action::Help, text};
+        return {StartRequest::Action::Help, text, {}};
     }
     if (parser.isSet(version))
         return {StartRequest::Action::Version,
-                QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion())};
+                QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()),
+                {}};
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return refuse(
             QCoreApplication::translate("StartRequest", "Unexpected argument \"%1\".").arg(extra.constFirst()));
     if (parser.isSet(exportProgress)) {
         if (parser.value(exportProgress).isEmpty())
             return refuse(QCoreApplication::translate("StartRequest", "--export-progress needs the name of a file."));
-        return {StartRequest::Action::ExportProgress, parser.value(exportProgress)};
+        if (parser.isSet(exportClass) && parser.value(exportClass).isEmpty())
+            return refuse(QCoreApplication::translate("StartRequest", "--class needs the name of a class."));
+        return {StartRequest::Action::ExportProgress, parser.value(exportProgress), parser.value(exportClass)};
     }
+    if (parser.isSet(exportClass))
+        return refuse(QCoreApplication::translate("StartRequest", "--class goes with --export-progress."));
     return {};
 }
 

@@ -12,6 +12,9 @@ struct StartRequest {
     // Help and Version: the text for standard output; Refuse: the message for standard error;
     // ExportProgress: the file to write, as given.
     QString text;
+    // ExportProgress: the class on the school's server to write, or empty for the
+    // learner's own answers.
+    QString className;
 };
 
 // The command line without the options the toolkit itself takes when the windows

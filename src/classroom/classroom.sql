@@ -57,6 +57,11 @@ CREATE TABLE IF NOT EXISTS tallybird.answers (
 );
 -- One learner's record for one skill and language, and a class's learners one by one.
 CREATE INDEX IF NOT EXISTS answers_learner ON tallybird.answers (learner, language, screen, at_utc);
+-- A teacher's view of a class reads every answer of its learners: from this index alone,
+-- without visiting the table's pages, where a learner's answers lie scattered among
+-- everyone else's.
+CREATE INDEX IF NOT EXISTS answers_learner_states ON tallybird.answers (learner)
+    INCLUDE (language, screen, number, at_utc, "right");
 
 CREATE TABLE IF NOT EXISTS tallybird.class_member (
     class text NOT NULL,

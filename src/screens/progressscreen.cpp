@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "progress/learnerjournal.h"
+#include "screens/classview.h"
 #include "ui/appinfo.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -260,6 +261,7 @@ ProgressScreen::ProgressScreen(LearnerJournal& journal, NamesOf names, Prompts& 
     m_gridRow->setDirection(QBoxLayout::LeftToRight);
     layout->invalidate();
     m_scroll = scroll;
+    m_content = layout;
 
     connect(save, &QPushButton::clicked, this, &ProgressScreen::saveForTheTeacher);
     connect(forget, &QPushButton::clicked, this, &ProgressScreen::forgetAnswers);
@@ -405,6 +407,28 @@ void ProgressScreen::refresh()
     m_waiting->setText(waiting);
     m_waiting->setAccessibleName(waiting);
     m_waiting->setVisible(!waiting.isEmpty());
+}
+
+void ProgressScreen::makeReadOnly()
+{
+    for (const char* name : {"chkPractice", "cmdSave", "cmdForget"}) {
+        if (auto* control = findChild<QWidget*>(QLatin1String(name)))
+            control->hide();
+    }
+    // The grids show the language they were read in; the learner's choice is not the teacher's.
+    m_numbersLanguage->hide();
+    for (auto* label : findChildren<QLabel*>()) {
+        if (label->buddy() == m_numbersLanguage)
+            label->hide();
+    }
+}
+
+void ProgressScreen::offerClassView(ClassData& data)
+{
+    if (m_classView)
+        return;
+    m_classView = new ClassView(data, m_namesOf, m_prompts, m_host, m_hear, m_content->parentWidget());
+    m_content->insertWidget(2, m_classView);
 }
 
 void ProgressScreen::saveForTheTeacher()

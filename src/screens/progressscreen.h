@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class ClassData;
+class ClassView;
 class LearnerJournal;
 class Prompts;
 class QCheckBox;
@@ -72,6 +74,12 @@ public:
 
     // Reads the journal again and redraws every cell.
     void refresh();
+    // Shows the grids only, as a teacher sees a learner's: no practice setting, no
+    // file, no Forget.
+    void makeReadOnly();
+    // Offers the teacher's view of their classes above the grids, once the school's
+    // server says this login is a teacher.
+    void offerClassView(ClassData& data);
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -103,6 +111,8 @@ private:
     QComboBox* m_numbersLanguage = nullptr;
     QLabel* m_saved = nullptr;  // where the teacher's file went
     QScrollArea* m_scroll = nullptr;
+    QBoxLayout* m_content = nullptr;
+    ClassView* m_classView = nullptr;
     QBoxLayout* m_gridRow = nullptr;  // the two grids, side by side where there is room
     QSize m_sideBySide;               // the content's size with the grids side by side
     QSize m_stacked;                  // and with them one above the other

@@ -85,6 +85,12 @@ void TestOptions::answers_data()
     QTest::newRow("--export-progress without its file")
         << QStringList{QStringLiteral("--export-progress=")} << 2 << QString()
         << QStringLiteral("tallybird: --export-progress needs the name of a file.");
+    QTest::newRow("--class without --export-progress")
+        << QStringList{QStringLiteral("--class"), QStringLiteral("3b")} << 2 << QString()
+        << QStringLiteral("tallybird: --class goes with --export-progress.");
+    QTest::newRow("--class without its name")
+        << QStringList{QStringLiteral("--export-progress"), QStringLiteral("out.csv"), QStringLiteral("--class=")} << 2
+        << QString() << QStringLiteral("tallybird: --class needs the name of a class.");
     QTest::newRow("the toolkit's own option, then an unknown one")
         << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--loud")} << 2
         << QString() << QStringLiteral("tallybird: Unknown option 'loud'.");

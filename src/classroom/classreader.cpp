@@ -1,0 +1,264 @@
+#include "classroom/classreader.h"
+
+#include "classroom/classroomservice.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+constexpr unsigned long kExitWaitMs = 1000;
+
+// Every answer of the class's learners, one row per learner, language, skill and
+// number, with what the state rule needs: the right answers since the last wrong one
+// are counted on the server, so that only 101 rows per learner and skill travel.
+const QString kClassRecordsSql = QStringLiteral(R"(
+WITH a AS (
+    SELECT learner, language, screen IN ('learn-name', 'test-name') AS by_name, number, at_utc, "right"
+    FROM tallybird.answers
+    WHERE learner IN (SELECT m.learner FROM tallybird.class_member m WHERE m.class = ?)
+), wrong AS (
+    SELECT learner, language, by_name, number, max(at_utc) AS last_wrong
+    FROM a WHERE NOT "right" GROUP BY learner, language, by_name, number
+)
+SELECT a.learner, a.language, a.by_name, a.number, count(*), count(*) FILTER (WHERE a."right"),
+       count(*) FILTER (WHERE a."right" AND (w.last_wrong IS NULL OR a.at_utc > w.last_wrong)),
+       max(a.at_utc)
+FROM a LEFT JOIN wrong w ON w.learner = a.learner AND w.language = a.language AND w.by_name = a.by_name
+                          AND w.number = a.number
+GROUP BY a.learner, a.language, a.by_name, a.number)");
+}  // namespace
+
+ClassReading::ClassReading(ClassroomTimeouts timeouts)
+    : m_timeouts(timeouts), m_connection(QStringLiteral("tallybird-classes-%1").arg(reinterpret_cast<quintptr>(this)))
+{
+}
+
+ClassReading::~ClassReading()
+{
+    disconnect();
+}
+
+void ClassReading::disconnect()
+{
+    m_connected = false;
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+void ClassReading::fail(const QSqlError& error)
+{
+    m_connected = false;
+    m_problem = classroomReason(error);
+}
+
+bool ClassReading::ensureConnected()
+{
+    m_problem.clear();
+    if (m_connected)
+        return true;
+    disconnect();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+    if (!db.isValid()) {
+        QSqlDatabase::removeDatabase(m_connection);
+        m_problem = ClassroomWorker::tr("this computer lacks Qt's PostgreSQL driver (package libqt6sql6-psql)");
+        return false;
+    }
+    db.setConnectOptions(QStringLiteral("service=%1;connect_timeout=%2;tcp_user_timeout=%3;application_name=tallybird")
+                             .arg(kClassroomService)
+                             .arg(m_timeouts.connectSeconds)
+                             .arg(m_timeouts.connectSeconds * 1000 + m_timeouts.statementMs));
+    if (!db.open()) {
+        fail(db.lastError());
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SET statement_timeout = %1").arg(m_timeouts.statementMs)) ||
+        !query.exec(QStringLiteral("SELECT tallybird.schema_version()")) || !query.next()) {
+        fail(query.lastError());
+        return false;
+    }
+    if (query.value(0).toInt() != ClassroomWorker::kServerSchemaVersion) {
+        m_problem = ClassroomWorker::tr("the server holds another version of the classroom's tables");
+        return false;
+    }
+    m_connected = true;
+    return true;
+}
+
+std::optional<bool> ClassReading::isTeacher()
+{
+    if (!ensureConnected())
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(QStringLiteral("SELECT pg_has_role(current_user, 'tallybird_teacher', 'MEMBER')")) ||
+        !query.next()) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    return query.value(0).toBool();
+}
+
+std::optional<QStringList> ClassReading::classes()
+{
+    if (!ensureConnected())
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT DISTINCT class FROM tallybird.class_teacher WHERE teacher = current_user ORDER BY class"))) {
+        fail(query.lastError());
+        return std::nullopt;
+    }
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+std::optional<ClassRecords> ClassReading::readClass(const QString& className)
+{
+    if (!ensureConnected())
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // One snapshot: the learners and their answers as of one moment.
+    if (!db.transaction()) {
+        fail(db.lastError());
+        return std::nullopt;
+    }
+    const auto failed = [&](const QSqlError& error) {
+        fail(error);
+        db.rollback();
+        return std::nullopt;
+    };
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY")))
+        return failed(query.lastError());
+    query.prepare(QStringLiteral(
+        "SELECT EXISTS (SELECT FROM tallybird.class_teacher WHERE class = ? AND teacher = current_user)"));
+    query.addBindValue(className);
+    const bool asked = query.exec() && query.next();
+    // A login the server lets read no class at all (a learner's) is refused the question.
+    const bool refused = !asked && query.lastError().nativeErrorCode() == QLatin1String("42501");
+    if (!asked && !refused)
+        return failed(query.lastError());
+    if (refused || !query.value(0).toBool()) {
+        db.rollback();
+        m_problem = ClassroomWorker::tr("it is not one of this login's classes");
+        return std::nullopt;
+    }
+    ClassRecords records{className, {}};
+    query.prepare(QStringLiteral("SELECT learner FROM tallybird.class_member WHERE class = ? ORDER BY learner"));
+    query.addBindValue(className);
+    if (!query.exec())
+        return failed(query.lastError());
+    QHash<QString, qsizetype> index;
+    while (query.next()) {
+        const QString learner = query.value(0).toString();
+        index.insert(learner, records.learners.size());
+        records.learners.append({learner, {}, {}});
+    }
+    query.prepare(kClassRecordsSql);
+    query.addBindValue(className);
+    if (!query.exec())
+        return failed(query.lastError());
+    while (query.next()) {
+        const auto row = index.constFind(query.value(0).toString());
+        const std::optional<NumbersLanguage> language = languageFromCode(query.value(1).toString());
+        const int n = query.value(3).toInt();
+        if (row == index.constEnd() || !language || n < 0 || n > kHighestNumber)
+            continue;  // a language this program does not know is not shown
+        LearnerRecords& learner = records.learners[*row];
+        QMap<NumbersLanguage, SkillRecord>& byLanguage = query.value(2).toBool() ? learner.byName : learner.byNumber;
+        SkillRecord& record = byLanguage[*language];  // all "not asked yet" when new
+        NumberRecord& entry = record[static_cast<std::size_t>(n)];
+        entry.asked = query.value(4).toInt();
+        entry.right = query.value(5).toInt();
+        entry.rightInRow = query.value(6).toInt();
+        entry.lastAnswer = query.value(7).toDateTime().toUTC();
+    }
+    db.commit();
+    return records;
+}
+
+ServerClassData::ServerClassData(ClassroomTimeouts timeouts, QObject* parent)
+    : ClassData(parent), m_thread(new QThread), m_context(new QObject), m_reading(new ClassReading(timeouts))
+{
+    m_thread->setObjectName(QStringLiteral("classes"));
+    m_context->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_context, [context = m_context, reading = m_reading] {
+        delete reading;  // NOLINT(cppcoreguidelines-owning-memory): its connection belongs to this thread
+        context->deleteLater();
+    });
+    m_thread->start();
+}
+
+ServerClassData::~ServerClassData()
+{
+    m_thread->quit();
+    if (m_thread->wait(kExitWaitMs)) {
+        delete m_thread;  // NOLINT(cppcoreguidelines-owning-memory): a QThread cannot be owned while it may outlive us
+        return;
+    }
+    // A statement still waits on the server: the thread is left to end with the process.
+}
+
+void ServerClassData::askTeacher()
+{
+    QPointer<ServerClassData> self(this);
+    QMetaObject::invokeMethod(m_context, [self, reading = m_reading] {
+        const std::optional<bool> answer = reading->isTeacher();
+        const QString problem = reading->problem();
+        QMetaObject::invokeMethod(self, [self, answer, problem] {
+            if (!self)
+                return;
+            if (answer)
+                emit self->teacher(*answer);
+            else
+                emit self->failed(problem);
+        });
+    });
+}
+
+void ServerClassData::readClasses()
+{
+    QPointer<ServerClassData> self(this);
+    QMetaObject::invokeMethod(m_context, [self, reading = m_reading] {
+        const std::optional<QStringList> names = reading->classes();
+        const QString problem = reading->problem();
+        QMetaObject::invokeMethod(self, [self, names, problem] {
+            if (!self)
+                return;
+            if (names)
+                emit self->classes(*names);
+            else
+                emit self->failed(problem);
+        });
+    });
+}
+
+void ServerClassData::readClass(const QString& className)
+{
+    QPointer<ServerClassData> self(this);
+    QMetaObject::invokeMethod(m_context, [self, reading = m_reading, className] {
+        const std::optional<ClassRecords> records = reading->readClass(className);
+        const QString problem = reading->problem();
+        QMetaObject::invokeMethod(self, [self, records, problem] {
+            if (!self)
+                return;
+            if (records)
+                emit self->classRead(*records);
+            else
+                emit self->failed(problem);
+        });
+    });
+}
