@@ -1,18 +1,7 @@
 #include "progress/classrecords.h"
+#include "progress/progresscsv.h"
 
 #include <algorithm>
-
-namespace {
-QString csvField(const QString& value)
-{
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
-        !value.contains(QLatin1Char('\r')))
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-}  // namespace
 
 SkillRecord LearnerRecords::record(Skill skill, NumbersLanguage language) const
 {
@@ -58,35 +47,13 @@ QByteArray classCsv(const ClassRecords& records, NumbersLanguage chosen, const N
 {
     QByteArray text = kClassCsvHeader.toUtf8() + '\n';
     for (const LearnerRecords& learner : records.learners) {
-        for (NumbersLanguage language : kNumbersLanguages) {
-            const bool everyRow = language == chosen;
-            if (!everyRow && !learner.byName.contains(language) && !learner.byNumber.contains(language))
-                continue;
-            const SkillRecord byName = learner.record(Skill::Name, language);
-            const SkillRecord byNumber = learner.record(Skill::Number, language);
-            const NumberNames spelled = names(language);
-            const QString code = languageCode(language);
-            for (int n = 0; n <= kHighestNumber; ++n) {
-                for (Skill skill : {Skill::Name, Skill::Number}) {
-                    const NumberRecord& entry = (skill == Skill::Name ? byName : byNumber)[static_cast<std::size_t>(n)];
-                    if (!everyRow && entry.asked == 0)
-                        continue;
-                    const QString last =
-                        entry.lastAnswer.isValid() ? entry.lastAnswer.toUTC().toString(Qt::ISODate) : QString();
-                    const QStringList fields = {csvField(learner.learner),
-                                                QString::number(n),
-                                                csvField(spelled[static_cast<std::size_t>(n)]),
-                                                skillWord(skill),
-                                                QString::number(entry.asked),
-                                                QString::number(entry.right),
-                                                QString::number(entry.wrong()),
-                                                last,
-                                                stateWord(numberState(entry)),
-                                                code};
-                    text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
-                }
-            }
-        }
+        // A record the server sent is always whole, so the rows are never missing.
+        text += progressCsvRows(
+                    [&learner](Skill skill, NumbersLanguage language) -> std::optional<SkillRecord> {
+                        return learner.record(skill, language);
+                    },
+                    chosen, names, {csvField(learner.learner)})
+                    .value_or(QByteArray());
     }
     return text;
 }

@@ -1,4 +1,5 @@
 #include "progress/progressjournal.h"
+#include "progress/progresscsv.h"
 
 #include "data/datafile.h"
 
@@ -156,16 +157,6 @@ bool execWaitingWhileBusy(QSqlQuery& query, const QString& statement, int timeou
             return false;
         QThread::msleep(10);
     }
-}
-
-QString csvField(const QString& value)
-{
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
-        !value.contains(QLatin1Char('\r')))
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 // A count as the journal holds it, which a hand-edited file may have made anything.
@@ -742,40 +733,11 @@ bool ProgressJournal::forget()
 
 std::optional<QByteArray> ProgressJournal::csv(const NamesOf& names)
 {
-    const NumbersLanguage chosen = numbersLanguage();
-    QByteArray text = kProgressCsvHeader.toUtf8() + '\n';
-    for (NumbersLanguage language : kNumbersLanguages) {
-        const std::optional<SkillRecord> byName = record(Skill::Name, language);
-        const std::optional<SkillRecord> byNumber = record(Skill::Number, language);
-        if (!byName || !byNumber)
-            return std::nullopt;
-        const bool everyRow = language == chosen;
-        const auto answered = [](const NumberRecord& entry) { return entry.asked > 0; };
-        if (!everyRow && std::none_of(byName->begin(), byName->end(), answered) &&
-            std::none_of(byNumber->begin(), byNumber->end(), answered))
-            continue;
-        const NumberNames spelled = names(language);
-        const QString code = languageCode(language);
-        for (int n = 0; n <= kHighestNumber; ++n) {
-            for (Skill skill : {Skill::Name, Skill::Number}) {
-                const NumberRecord& entry = (skill == Skill::Name ? *byName : *byNumber)[static_cast<std::size_t>(n)];
-                if (!everyRow && !answered(entry))
-                    continue;
-                const QString last = entry.lastAnswer.isValid() ? entry.lastAnswer.toString(Qt::ISODate) : QString();
-                const QStringList fields = {QString::number(n),
-                                            csvField(spelled[static_cast<std::size_t>(n)]),
-                                            skillWord(skill),
-                                            QString::number(entry.asked),
-                                            QString::number(entry.right),
-                                            QString::number(entry.wrong()),
-                                            last,
-                                            stateWord(numberState(entry)),
-                                            code};
-                text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
-            }
-        }
-    }
-    return text;
+    const std::optional<QByteArray> rows = progressCsvRows(
+        [this](Skill skill, NumbersLanguage language) { return record(skill, language); }, numbersLanguage(), names);
+    if (!rows)
+        return std::nullopt;
+    return kProgressCsvHeader.toUtf8() + '\n' + *rows;
 }
 
 std::optional<QString> ProgressJournal::exportCsv(const QString& path, const NamesOf& names)
