@@ -19,7 +19,7 @@ for candidate in "$@"; do
     set -- $candidate
     folder="$work/$1-$2"
     mkdir -p "$folder/$1"
-    if ! seq 0 100 | xargs -P "$(nproc)" -I N sh "$source_dir/assets/voice.sh" "$2" "$folder/$1/N.wav" "$digits/N.txt" \
+    if ! seq 0 100 | xargs -P "$(nproc)" -I {} sh "$source_dir/assets/voice.sh" "$2" "$folder/$1/{}.wav" "$digits/{}.txt" \
         "$3" -14 2>"$folder.log"; then
         echo "$candidate: could not make the voices: $(head -n 3 "$folder.log")"
         continue

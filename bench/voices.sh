@@ -19,7 +19,7 @@ for engine in "$@"; do
     out="$work/$engine"
     mkdir -p "$out"
     start=$(date +%s.%N)
-    if ! seq 0 100 | xargs -P "$(nproc)" -I N sh "$source_dir/assets/voice.sh" "$engine" "$out/N.wav" "$texts/N.txt" \
+    if ! seq 0 100 | xargs -P "$(nproc)" -I {} sh "$source_dir/assets/voice.sh" "$engine" "$out/{}.wav" "$texts/{}.txt" \
         2>"$work/$engine.log"; then
         echo "$engine: could not make the voices: $(head -n 3 "$work/$engine.log")"
         continue

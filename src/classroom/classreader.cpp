@@ -33,72 +33,29 @@ GROUP BY a.learner, a.language, a.by_name, a.number)");
 }  // namespace
 
 ClassReading::ClassReading(ClassroomTimeouts timeouts)
-    : m_timeouts(timeouts), m_connection(QStringLiteral("tallybird-classes-%1").arg(reinterpret_cast<quintptr>(this)))
+    : m_server(timeouts, QStringLiteral("tallybird-classes-%1").arg(reinterpret_cast<quintptr>(this)))
 {
 }
 
-ClassReading::~ClassReading()
-{
-    disconnect();
-}
-
-void ClassReading::disconnect()
-{
-    m_connected = false;
-    if (!QSqlDatabase::contains(m_connection))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
-}
+ClassReading::~ClassReading() = default;
 
 void ClassReading::fail(const QSqlError& error)
 {
-    m_connected = false;
+    m_server.lost();
     m_problem = classroomReason(error);
 }
 
 bool ClassReading::ensureConnected()
 {
-    m_problem.clear();
-    if (m_connected)
-        return true;
-    disconnect();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
-    if (!db.isValid()) {
-        QSqlDatabase::removeDatabase(m_connection);
-        m_problem = ClassroomWorker::tr("this computer lacks Qt's PostgreSQL driver (package libqt6sql6-psql)");
-        return false;
-    }
-    db.setConnectOptions(QStringLiteral("service=%1;connect_timeout=%2;tcp_user_timeout=%3;application_name=tallybird")
-                             .arg(kClassroomService)
-                             .arg(m_timeouts.connectSeconds)
-                             .arg(m_timeouts.connectSeconds * 1000 + m_timeouts.statementMs));
-    if (!db.open()) {
-        fail(db.lastError());
-        return false;
-    }
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SET statement_timeout = %1").arg(m_timeouts.statementMs)) ||
-        !query.exec(QStringLiteral("SELECT tallybird.schema_version()")) || !query.next()) {
-        fail(query.lastError());
-        return false;
-    }
-    if (query.value(0).toInt() != ClassroomWorker::kServerSchemaVersion) {
-        m_problem = ClassroomWorker::tr("the server holds another version of the classroom's tables");
-        return false;
-    }
-    m_connected = true;
-    return true;
+    m_problem = m_server.open().value_or(QString());
+    return m_problem.isEmpty();
 }
 
 std::optional<bool> ClassReading::isTeacher()
 {
     if (!ensureConnected())
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(m_server.database());
     if (!query.exec(QStringLiteral("SELECT pg_has_role(current_user, 'tallybird_teacher', 'MEMBER')")) ||
         !query.next()) {
         fail(query.lastError());
@@ -111,7 +68,7 @@ std::optional<QStringList> ClassReading::classes()
 {
     if (!ensureConnected())
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(m_server.database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
             "SELECT DISTINCT class FROM tallybird.class_teacher WHERE teacher = current_user ORDER BY class"))) {
@@ -128,7 +85,7 @@ std::optional<ClassRecords> ClassReading::readClass(const QString& className)
 {
     if (!ensureConnected())
         return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlDatabase db = m_server.database();
     // One snapshot: the learners and their answers as of one moment.
     if (!db.transaction()) {
         fail(db.lastError());

@@ -32,11 +32,8 @@ public:
 private:
     [[nodiscard]] bool ensureConnected();
     void fail(const QSqlError& error);
-    void disconnect();
 
-    ClassroomTimeouts m_timeouts;
-    QString m_connection;
-    bool m_connected = false;
+    ServerConnection m_server;
     QString m_problem;
 };
 

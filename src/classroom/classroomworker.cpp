@@ -48,77 +48,86 @@ QString classroomReason(const QSqlError& error)
 
 ClassroomWorker::ClassroomWorker(ClassroomTimeouts timeouts, QObject* parent)
     : QObject(parent),
-      m_timeouts(timeouts),
-      m_connection(QStringLiteral("tallybird-classroom-%1").arg(reinterpret_cast<quintptr>(this)))
+      m_server(timeouts, QStringLiteral("tallybird-classroom-%1").arg(reinterpret_cast<quintptr>(this)))
 {
 }
 
-ClassroomWorker::~ClassroomWorker()
-{
-    disconnect();
-}
-
-void ClassroomWorker::disconnect()
-{
-    m_connected = false;
-    if (!QSqlDatabase::contains(m_connection))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
-}
+ClassroomWorker::~ClassroomWorker() = default;
 
 void ClassroomWorker::fail(const QSqlError& error)
 {
-    // A broken connection may look like any error: the next call starts afresh. The
-    // connection is dropped there, once no statement on it is left.
-    m_connected = false;
+    m_server.lost();
     emit failed(classroomReason(error));
 }
 
 bool ClassroomWorker::ensureConnected()
 {
-    if (m_connected)
-        return true;
-    disconnect();
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
-    if (!db.isValid()) {
-        QSqlDatabase::removeDatabase(m_connection);
-        emit failed(tr("this computer lacks Qt's PostgreSQL driver (package libqt6sql6-psql)"));
+    if (const std::optional<QString> why = m_server.open()) {
+        emit failed(*why);
         return false;
     }
-    // Host, database, port and TLS come from the service; the role is libpq's default,
-    // the system's user name, and the password (if any) comes from ~/.pgpass. A lost
-    // network must not hold a statement for the system's TCP timeout of many minutes.
+    return true;
+}
+
+ServerConnection::ServerConnection(ClassroomTimeouts timeouts, const QString& name) : m_timeouts(timeouts), m_name(name)
+{
+}
+
+ServerConnection::~ServerConnection()
+{
+    close();
+}
+
+void ServerConnection::close()
+{
+    m_connected = false;
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase ServerConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+std::optional<QString> ServerConnection::open()
+{
+    if (m_connected)
+        return std::nullopt;
+    close();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    if (!db.isValid()) {
+        QSqlDatabase::removeDatabase(m_name);
+        return ClassroomWorker::tr("this computer lacks Qt's PostgreSQL driver (package libqt6sql6-psql)");
+    }
+    // Host, database, port and TLS come from the service. A lost network must not hold
+    // a statement for the system's TCP timeout of many minutes.
     db.setConnectOptions(QStringLiteral("service=%1;connect_timeout=%2;tcp_user_timeout=%3;application_name=tallybird")
                              .arg(kClassroomService)
                              .arg(m_timeouts.connectSeconds)
                              .arg(m_timeouts.connectSeconds * 1000 + m_timeouts.statementMs));
-    if (!db.open()) {
-        fail(db.lastError());
-        return false;
-    }
+    if (!db.open())
+        return classroomReason(db.lastError());
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SET statement_timeout = %1").arg(m_timeouts.statementMs)) ||
-        !query.exec(QStringLiteral("SELECT tallybird.schema_version()")) || !query.next()) {
-        fail(query.lastError());
-        return false;
-    }
-    if (query.value(0).toInt() != kServerSchemaVersion) {
-        emit failed(tr("the server holds another version of the classroom's tables"));
-        return false;
-    }
+        !query.exec(QStringLiteral("SELECT tallybird.schema_version()")) || !query.next())
+        return classroomReason(query.lastError());
+    if (query.value(0).toInt() != ClassroomWorker::kServerSchemaVersion)
+        return ClassroomWorker::tr("the server holds another version of the classroom's tables");
     m_connected = true;
-    return true;
+    return std::nullopt;
 }
 
 void ClassroomWorker::send(const QList<OutgoingAnswer>& answers)
 {
     if (!ensureConnected())
         return;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlDatabase db = m_server.database();
     if (!db.transaction()) {
         fail(db.lastError());
         return;
@@ -161,7 +170,7 @@ void ClassroomWorker::removeUpTo(const QDateTime& forgottenAt)
 {
     if (!ensureConnected())
         return;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(m_server.database());
     query.prepare(QStringLiteral("DELETE FROM tallybird.answers WHERE learner = current_user AND at_utc <= ?"));
     query.addBindValue(forgottenAt);
     if (!query.exec()) {

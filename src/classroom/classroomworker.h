@@ -4,8 +4,11 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QSqlError;
 
@@ -13,6 +16,33 @@ class QSqlError;
 struct ClassroomTimeouts {
     int connectSeconds = 5;
     int statementMs = 5000;
+};
+
+// One connection to the school's server under a name of its own, for the thread that
+// made it. Made at the first use through libpq's service "tallybird" as the system's
+// user (libpq's default role; a password, if any, from ~/.pgpass), and made afresh at
+// the next use after lost(): a broken connection may look like any error.
+class ServerConnection final {
+public:
+    ServerConnection(ClassroomTimeouts timeouts, const QString& name);
+    ~ServerConnection();
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    // Nothing when the connection is open on the tables this program knows; otherwise
+    // one line saying why not. A failed query's reason comes from classroomReason().
+    [[nodiscard]] std::optional<QString> open();
+    // The next open() starts afresh; the old connection is dropped there, once no
+    // statement on it is left.
+    void lost() { m_connected = false; }
+    [[nodiscard]] QSqlDatabase database() const;
+
+private:
+    void close();
+
+    ClassroomTimeouts m_timeouts;
+    QString m_name;
+    bool m_connected = false;
 };
 
 // Talks to the school's server, on a thread of its own: every call may block for up
@@ -45,11 +75,8 @@ signals:
 private:
     [[nodiscard]] bool ensureConnected();
     void fail(const QSqlError& error);
-    void disconnect();
 
-    ClassroomTimeouts m_timeouts;
-    QString m_connection;
-    bool m_connected = false;
+    ServerConnection m_server;
 };
 
 // A failure of the school's server in a few words for the adult ("connection refused").

@@ -121,7 +121,8 @@ void TestVoicesRecognised::otherLanguagesEnginesReadEnglishNumbers_data()
     // Spoken from the digits, as the other languages' voices are.
     const QHash<QString, std::pair<QString, int>> english{
         {QStringLiteral("pico"), {QStringLiteral("en-US"), 101}},
-        {QStringLiteral("espeak-ng"), {QStringLiteral("en-us"), 83}},
+        // Measured 81 to 84 over runs on one machine: the floor leaves room for that spread.
+        {QStringLiteral("espeak-ng"), {QStringLiteral("en-us"), 78}},
     };
     for (const QString& engine : engines) {
         QVERIFY2(english.contains(engine), qPrintable(engine + QStringLiteral(" has no English voice to judge")));
@@ -141,11 +142,13 @@ void TestVoicesRecognised::otherLanguagesEnginesReadEnglishNumbers()
     if (m_heard.isEmpty())
         SKIP_OR_FAIL_UNDER_CI("the English voice was not judged, so there is nothing to compare with");
     QTemporaryDir dir;
+    // xargs puts each number where "{}" stands: a letter would also be replaced inside
+    // the folder's random name.
     QProcess render;
     render.start(QStringLiteral("xargs"),
                  {QStringLiteral("-P"), QString::number(std::max(1, QThread::idealThreadCount())), QStringLiteral("-I"),
-                  QStringLiteral("N"), QStringLiteral("sh"), QStringLiteral(TALLYBIRD_VOICE_SCRIPT), engine,
-                  dir.filePath(QStringLiteral("N.wav")), QStringLiteral(TALLYBIRD_VOICE_DIGITS "/N.txt"),
+                  QStringLiteral("{}"), QStringLiteral("sh"), QStringLiteral(TALLYBIRD_VOICE_SCRIPT), engine,
+                  dir.filePath(QStringLiteral("{}.wav")), QStringLiteral(TALLYBIRD_VOICE_DIGITS "/{}.txt"),
                   englishVoice});
     QVERIFY(render.waitForStarted());
     for (int n = 0; n <= 100; ++n)
