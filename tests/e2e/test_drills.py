@@ -61,6 +61,9 @@ class AnswerScreensTest(DrillTestCase):
         """Asks the next number, n, types an answer and checks it; returns the screen's feedback."""
         program = self.program
         self.press("Next Number", screen)
+        # The last verdict goes with Next Number; until the tree says so, a check could read it.
+        wait_until(lambda: not [text for text in (RIGHT, WRONG) if self.label_shows(text, screen)],
+                   "the last verdict to go")
         shown = f"Number {n}" if kind.asks_name else f"Name {NAMES[n]}"
         hidden = f"Name {NAMES[n]}" if kind.asks_name else f"Number {n}"
         program.find("label", shown, root=screen)
