@@ -9,8 +9,9 @@ the same sink, so the rig's own delay is in both. The first run of each is a war
 the first play after the server starts is always slow.
 
 With a language code (fr, de, ...), the players also play that language's file
-CODE/7.wav beside the English one, so the two floors show whether the other language's
-voice starts as soon; the click plays the numbers language the learner has chosen.
+CODE/7.wav beside the English one, and after the English clicks the learner chooses that
+language for the numbers on the Progress screen, as a person does, and the same label is
+clicked again: the click now plays CODE/7.wav, against its own floor.
 
 Usage (inside a D-Bus session, on an X display, with Qt's accessibility bridge on; see
 clicktosound.sh): clicktosound.py PROGRAM-FOLDER [RUNS [CODE]]
@@ -177,6 +178,44 @@ def report(what, delays):
     return median
 
 
+# How the Progress screen's "Numbers in:" list names each language.
+ENDONYMS = {"fr": "Français", "de": "Deutsch", "es": "Español", "pt_BR": "Português (Brasil)", "it": "Italiano",
+            "nl": "Nederlands", "pl": "Polski"}
+
+
+def choose_numbers_language(program, code):
+    """Chooses the language on the Progress screen with the mouse, then closes the screen."""
+    program.press(program.find("menu item", "Exit"))
+    program.gone("frame", "Learn Name &  Number")
+    program.press(program.find("menu item", "Progress"))
+    screen = program.find("frame", "Progress")
+    # On this desktop a list's accessible name is its current item; the caption names it by relation.
+    choice = program.beside(program.find("label", "Numbers in:", root=screen), role="combo box")
+    program.click(choice)
+    program.click(program.find("list item", ENDONYMS[code], root=choice))
+    tallybird_e2e.wait_until(lambda: program.read(choice) == ENDONYMS[code], f"{ENDONYMS[code]} chosen")
+    program.press(program.find("menu item", "Exit"))
+    program.gone("frame", "Progress")
+
+
+def measure(monitor, pointer, players, runs, environment):
+    """Plays each player once, then clicks, runs + 1 times; the clicks' delays."""
+    click = []
+    monitor.wait_quiet()
+    for _ in range(runs + 1):
+        # The floor, then the program's player script alone: what the script adds to it.
+        for series, command in players:
+            start = time.monotonic()
+            player = subprocess.Popen(command, env={**os.environ, **environment})
+            series.append(monitor.first_audible_after(start))
+            player.wait()
+            monitor.wait_quiet()
+        start = pointer.click()
+        click.append(monitor.first_audible_after(start))
+        monitor.wait_quiet()
+    return click
+
+
 def main():
     if len(sys.argv) < 2:
         raise SystemExit(__doc__)
@@ -198,35 +237,35 @@ def main():
                         str(box.y + box.height // 2)], check=True)
         pointer = Pointer()
         sound = folder.file(f"{NUMBER}.wav")
-        player_environment = {**os.environ, **server.client_environment()}
-        floor, script, click = [], [], []
-        players = [(floor, ["paplay", sound]), (script, [folder.file("tallybird-play"), sound])]
-        other_floor, other_script = [], []
-        if code:
-            other = os.path.join(sys.argv[1], code, f"{NUMBER}.wav")
-            players += [(other_floor, ["paplay", other]), (other_script, [folder.file("tallybird-play"), other])]
-        monitor.wait_quiet()
-        for _ in range(runs + 1):
-            # The floor, then the program's player script alone: what the script adds to it.
-            for series, command in players:
-                start = time.monotonic()
-                player = subprocess.Popen(command, env=player_environment)
-                series.append(monitor.first_audible_after(start))
-                player.wait()
-                monitor.wait_quiet()
-            start = pointer.click()
-            click.append(monitor.first_audible_after(start))
-            monitor.wait_quiet()
+        floor, script = [], []
+        click = measure(monitor, pointer,
+                        [(floor, ["paplay", sound]), (script, [folder.file("tallybird-play"), sound])], runs,
+                        server.client_environment())
         print(f"Click to sound, {NUMBER}.wav, {runs} runs each after one warm-up, "
               f"PULSE_LATENCY_MSEC={server.client_environment()['PULSE_LATENCY_MSEC']}:")
         floor_median = report("paplay started directly (the floor)", floor)
         report("the player script started directly", script)
-        if code:
-            other_median = report(f"paplay, {code}/{NUMBER}.wav", other_floor)
-            report(f"the player script, {code}/{NUMBER}.wav", other_script)
-            print(f"  ratio {code} / English, paplay: {other_median / floor_median:.2f}")
         click_median = report("click on the number label", click)
         print(f"  ratio click / floor: {click_median / floor_median:.2f}")
+        if code:
+            choose_numbers_language(program, code)
+            drill, label = program.learn_name_and_number_at(NUMBER)
+            # The name is no longer the English one.
+            program.gone("label", "seven", root=drill)
+            box = tallybird_e2e.extents(label)
+            subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                            str(box.y + box.height // 2)], check=True)
+            other = folder.file(os.path.join(code, f"{NUMBER}.wav"))
+            other_floor, other_script = [], []
+            other_click = measure(monitor, pointer, [(other_floor, ["paplay", other]),
+                                                     (other_script, [folder.file("tallybird-play"), other])],
+                                  runs, server.client_environment())
+            print(f"The numbers in {code} chosen on the Progress screen, {code}/{NUMBER}.wav:")
+            other_median = report(f"paplay, {code}/{NUMBER}.wav (the floor)", other_floor)
+            report(f"the player script, {code}/{NUMBER}.wav", other_script)
+            other_click_median = report("click on the number label", other_click)
+            print(f"  ratio click / floor: {other_click_median / other_median:.2f}")
+            print(f"  ratio {code} click / English click: {other_click_median / click_median:.2f}")
     finally:
         if program:
             program.close()
