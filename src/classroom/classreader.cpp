@@ -2,6 +2,7 @@
 
 #include "classroom/classroomservice.h"
 
+#include <QDateTime>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -14,22 +15,20 @@ constexpr unsigned long kExitWaitMs = 1000;
 
 // Every answer of the class's learners, one row per learner, language, skill and
 // number, with what the state rule needs: the right answers since the last wrong one
-// are counted on the server, so that only 101 rows per learner and skill travel.
+// are counted on the server, so that only 101 rows per learner and skill travel. One
+// pass over the answers, the last wrong one found by a window beside them; the last
+// answer's time comes as milliseconds since the epoch, read without the time zones.
 const QString kClassRecordsSql = QStringLiteral(R"(
-WITH a AS (
-    SELECT learner, language, screen IN ('learn-name', 'test-name') AS by_name, number, at_utc, "right"
-    FROM tallybird.answers
-    WHERE learner IN (SELECT m.learner FROM tallybird.class_member m WHERE m.class = ?)
-), wrong AS (
-    SELECT learner, language, by_name, number, max(at_utc) AS last_wrong
-    FROM a WHERE NOT "right" GROUP BY learner, language, by_name, number
-)
-SELECT a.learner, a.language, a.by_name, a.number, count(*), count(*) FILTER (WHERE a."right"),
-       count(*) FILTER (WHERE a."right" AND (w.last_wrong IS NULL OR a.at_utc > w.last_wrong)),
-       max(a.at_utc)
-FROM a LEFT JOIN wrong w ON w.learner = a.learner AND w.language = a.language AND w.by_name = a.by_name
-                          AND w.number = a.number
-GROUP BY a.learner, a.language, a.by_name, a.number)");
+SELECT learner, language, by_name, number, count(*), count(*) FILTER (WHERE "right"),
+       count(*) FILTER (WHERE "right" AND (last_wrong IS NULL OR at_utc > last_wrong)),
+       floor(extract(epoch FROM max(at_utc)) * 1000)::bigint
+FROM (SELECT learner, language, by_name, number, at_utc, "right",
+             max(at_utc) FILTER (WHERE NOT "right") OVER (PARTITION BY learner, language, by_name, number)
+                 AS last_wrong
+      FROM (SELECT learner, language, screen IN ('learn-name', 'test-name') AS by_name, number, at_utc, "right"
+            FROM tallybird.answers
+            WHERE learner IN (SELECT m.learner FROM tallybird.class_member m WHERE m.class = ?)) a) w
+GROUP BY learner, language, by_name, number)");
 }  // namespace
 
 ClassReading::ClassReading(ClassroomTimeouts timeouts)
@@ -141,7 +140,7 @@ std::optional<ClassRecords> ClassReading::readClass(const QString& className)
         entry.asked = query.value(4).toInt();
         entry.right = query.value(5).toInt();
         entry.rightInRow = query.value(6).toInt();
-        entry.lastAnswer = query.value(7).toDateTime().toUTC();
+        entry.lastAnswer = QDateTime::fromMSecsSinceEpoch(query.value(7).toLongLong(), Qt::UTC);
     }
     db.commit();
     return records;
