@@ -65,6 +65,19 @@ QLineEdit* drillTextBox(QWidget* parent, const char* name, const QString& access
     box->setFont(sansFont(24, true));
     return box;
 }
+
+// A long name (quatre-vingt-dix-sept) is drawn a little smaller, whole, rather than cut
+// at the box's edge; no English name needs it.
+void fitWholeText(QLineEdit* box)
+{
+    QFont font = sansFont(24, true);
+    int pixels = font.pixelSize();
+    const QMargins margins = box->textMargins();
+    const int room = box->width() - margins.left() - margins.right() - 12;  // frame and the line edit's own margin
+    while (pixels > 12 && QFontMetrics(font).horizontalAdvance(box->text()) > room)
+        font.setPixelSize(--pixels);
+    box->setFont(font);
+}
 }  // namespace
 
 DrillScreen::DrillScreen(const DrillScreenSpec& spec, const DrillServices& services, HearHandler hear, QWidget* parent)
@@ -132,6 +145,14 @@ void DrillScreen::buildControls()
 
     m_typed = drillTextBox(this, "txtName", tr("Your answer"));
     m_answer = drillTextBox(this, "txtAnswer", tr("Correct answer"));
+    // What the child types of a long name stays in view whole, as the correct answer does;
+    // in English the box is as it always was.
+    connect(m_typed, &QLineEdit::textChanged, this, [this] {
+        if (m_session.numbersLanguage() == NumbersLanguage::English)
+            m_typed->setFont(sansFont(24, true));
+        else
+            fitWholeText(m_typed);
+    });
     if (m_spec.whiteAnswerBox) {
         QPalette palette = m_answer->palette();
         palette.setColor(QPalette::Base, Qt::white);
@@ -511,15 +532,7 @@ void DrillScreen::showLetterRow()
 void DrillScreen::writeCorrectAnswer(const QString& answer)
 {
     m_answer->setText(answer);
-    // A long name (quatre-vingt-dix-sept) is drawn a little smaller, whole, rather than
-    // cut at the box's edge; no English name needs it.
-    QFont font = sansFont(24, true);
-    int pixels = font.pixelSize();
-    const QMargins margins = m_answer->textMargins();
-    const int room = m_answer->width() - margins.left() - margins.right() - 12;  // frame and the line edit's own margin
-    while (pixels > 12 && QFontMetrics(font).horizontalAdvance(answer) > room)
-        font.setPixelSize(--pixels);
-    m_answer->setFont(font);
+    fitWholeText(m_answer);
 }
 
 void DrillScreen::writeNumberLabels(const NumberLabels& labels)

@@ -897,8 +897,8 @@ void DrillScreenTest::longestNamesShowWhole_data()
     QTest::newRow("pl siedemdziesiat siedem") << NumbersLanguage::Polish << 77;
 }
 
-// Whole and readable at the screens' size: the name label on Learn Name and the Correct
-// answer box on Test Name.
+// Whole and readable at the screens' size: the name label on Learn Name, and on Test Name
+// the name as the child types it and the Correct answer box.
 void DrillScreenTest::longestNamesShowWhole()
 {
     QFETCH(NumbersLanguage, language);
@@ -921,7 +921,18 @@ void DrillScreenTest::longestNamesShowWhole()
 
     QWidget* test = f.open(QStringLiteral("frmTestName"));
     askNumber(f, test, number);
-    QTest::keyClicks(control(test, "txtName"), QStringLiteral("?"));
+    auto* typed = control<QLineEdit>(test, "txtName");
+    // Typed as a keyboard with these letters types them (keyClicks takes Latin-1 only).
+    for (const QChar letter : name)
+        QTest::sendKeyEvent(QTest::Click, typed, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    QCOMPARE(typed->text(), name);
+    QVERIFY2(typed->fontMetrics().horizontalAdvance(name) <= typed->width() - 12,
+             qPrintable(
+                 QStringLiteral("%1 px in %2").arg(typed->fontMetrics().horizontalAdvance(name)).arg(typed->width())));
+    QVERIFY2(typed->font().pixelSize() >= kReadablePixels, qPrintable(QString::number(typed->font().pixelSize())));
+    typed->clear();
+    QCOMPARE(typed->font().pixelSize(), sansFont(24, true).pixelSize());
+    QTest::keyClicks(typed, QStringLiteral("?"));
     click(test, "cmdCheck");
     auto* box = control<QLineEdit>(test, "txtAnswer");
     QCOMPARE(box->text(), name);
