@@ -800,7 +800,7 @@ Tallybird te lo chiederà di nuovo la prossima volta.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was not a journal of answers: it was kept as &quot;%3&quot; and a new journal was started.</source>
-        <translation>Il file «%1» nella cartella «%2» non era un registro di risposte: è stato tenuto come «%3» ed è stato iniziato un nuovo registro.</translation>
+        <translation>Il file «%1» nella cartella «%2» non era un registro di risposte: è stato conservato come «%3», e un nuovo registro è stato iniziato.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; in the folder &quot;%2&quot; was written by a newer Tallybird: answers are not kept, and this one leaves the file as it is.</source>
