@@ -96,6 +96,19 @@ class Rights(unittest.TestCase):
         self.assertEqual(self.numbers_seen_by("ben", "WHERE number = 7"), [7])
         self.cluster.query("ben", "DELETE FROM tallybird.answers WHERE number = 7")
 
+    def test_a_learner_taken_out_of_every_class(self):
+        # dora leaves 3b: her answers are still kept and hers to read, and no teacher reads them any more.
+        self.cluster.query("admin", "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'dora') "
+                                    "THEN CREATE ROLE dora LOGIN; END IF; END $$")
+        self.cluster.query("admin", "SELECT tallybird.add_learner('dora', '3b')")
+        self.cluster.query("dora", insert(70))
+        self.assertEqual(self.numbers_seen_by("tess", "WHERE number = 70"), [70])
+        self.cluster.query("admin", "DELETE FROM tallybird.class_member WHERE learner = 'dora'")
+        self.cluster.query("dora", insert(71))
+        self.assertEqual(self.numbers_seen_by("dora"), [70, 71])
+        self.assertEqual(self.numbers_seen_by("tess"), [1, 2])
+        self.cluster.query("dora", "DELETE FROM tallybird.answers")
+
     def test_running_the_file_again_keeps_everything(self):
         status, _, err = self.cluster.psql("admin", f"\\i {SQL_FILE}")
         self.assertEqual(status, 0, err)
