@@ -53,19 +53,31 @@ void StateStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (option.state & QStyle::State_Selected)
         painter->fillRect(option.rect, option.palette.highlight());
     const QByteArray states = index.data(Qt::UserRole).toByteArray();
-    painter->save();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const int top = option.rect.top() + (option.rect.height() - kCellHeight) / 2;
     for (int n = 0; n < states.size(); ++n) {
-        const auto state = static_cast<NumberState>(states[n]);
-        const StateLook look = stateLook(state);
         // A gap after every ten, so that a number can be found by counting.
-        const QRectF cell(option.rect.left() + 2 + n * kCellWidth + n / 10, top, kCellWidth - 1, kCellHeight);
-        painter->fillRect(cell, look.background);
-        painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 0.5));
-        painter->drawRect(cell);
-        paintStateMark(*painter, cell.adjusted(1, 4, -1, -4), state, look.ink);
+        painter->drawPixmap(QPoint(option.rect.left() + 2 + n * kCellWidth + n / 10, top),
+                            cell(static_cast<NumberState>(states[n]), ratio));
     }
-    painter->restore();
+}
+
+const QPixmap& StateStripDelegate::cell(NumberState state, qreal pixelRatio) const
+{
+    QPixmap& cached = m_cells.at(static_cast<std::size_t>(state));
+    if (!cached.isNull() && qFuzzyCompare(cached.devicePixelRatio(), pixelRatio))
+        return cached;
+    cached = QPixmap(QSize(kCellWidth, kCellHeight + 1) * pixelRatio);
+    cached.setDevicePixelRatio(pixelRatio);
+    cached.fill(Qt::transparent);
+    QPainter painter(&cached);
+    const StateLook look = stateLook(state);
+    const QRectF box(0, 0, kCellWidth - 1, kCellHeight);
+    painter.fillRect(box, look.background);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0.5));
+    painter.drawRect(box);
+    paintStateMark(painter, box.adjusted(1, 4, -1, -4), state, look.ink);
+    return cached;
 }
 
 QSize StateStripDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const

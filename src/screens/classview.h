@@ -6,9 +6,11 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class ClassData;
@@ -30,6 +32,12 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // One state's cell, drawn once for the screen's pixel ratio: a class of 30 is 3,030
+    // cells, and each mark is a path.
+    [[nodiscard]] const QPixmap& cell(NumberState state, qreal pixelRatio) const;
+    mutable std::array<QPixmap, 4> m_cells;
 };
 
 // "today", "yesterday", "3 days ago", or "never" for an invalid time.
