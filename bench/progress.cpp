@@ -162,7 +162,7 @@ int main(int argc, char** argv)
                                     "$$ BEGIN PERFORM pg_sleep(0.2); RETURN NEW; END $$; "
                                     "CREATE TRIGGER dawdle BEFORE INSERT ON tallybird.answers FOR EACH ROW "
                                     "EXECUTE FUNCTION tallybird.dawdle()"))) {
-        qputenv("PGSERVICEFILE", cluster.serviceFile().toUtf8());
+        cluster.nameAsService();
         qputenv("PGUSER", "ana");
         QTemporaryDir classroomDisk;
         std::vector<double> withServer;

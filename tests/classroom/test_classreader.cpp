@@ -1,8 +1,7 @@
 #include "classroom/classreader.h"
 #include "classroom/classroomlink.h"
 #include "fakes/fakeoutbox.h"
-#include "support/pgcluster.h"
-#include "support/skiporfail.h"
+#include "support/pgclustertest.h"
 
 #include <QtTest>
 
@@ -87,16 +86,7 @@ private:
 private slots:
     void initTestCase()
     {
-        switch (m_cluster.start()) {
-        case PgCluster::Started::NotInstalled:
-            SKIP_OR_FAIL_UNDER_CI(qPrintable(m_cluster.error()));
-        case PgCluster::Started::Failed:
-            QFAIL(qPrintable(m_cluster.error()));
-        case PgCluster::Started::Yes:
-            break;
-        }
-        qputenv("PGSERVICEFILE", m_cluster.serviceFile().toUtf8());
-        qputenv("PGSYSCONFDIR", m_cluster.folder().toUtf8());
+        START_PG_CLUSTER(m_cluster);
         QVERIFY2(m_cluster.psql(QStringLiteral("admin"),
                                 QStringLiteral("CREATE ROLE dan LOGIN; SELECT tallybird.add_learner('dan', '3b');"
                                                "CREATE ROLE eve LOGIN; SELECT tallybird.add_learner('eve', '4a');"

@@ -1,7 +1,6 @@
 #include "classroom/classroomlink.h"
 #include "fakes/fakeoutbox.h"
-#include "support/pgcluster.h"
-#include "support/skiporfail.h"
+#include "support/pgclustertest.h"
 
 #include <QtTest>
 
@@ -33,16 +32,7 @@ private:
 private slots:
     void initTestCase()
     {
-        switch (m_cluster.start()) {
-        case PgCluster::Started::NotInstalled:
-            SKIP_OR_FAIL_UNDER_CI(qPrintable(m_cluster.error()));
-        case PgCluster::Started::Failed:
-            QFAIL(qPrintable(m_cluster.error()));
-        case PgCluster::Started::Yes:
-            break;
-        }
-        qputenv("PGSERVICEFILE", m_cluster.serviceFile().toUtf8());
-        qputenv("PGSYSCONFDIR", m_cluster.folder().toUtf8());
+        START_PG_CLUSTER(m_cluster);
         QVERIFY(m_cluster.psql(QStringLiteral("admin"), QStringLiteral("CREATE ROLE outsider LOGIN")));
     }
 

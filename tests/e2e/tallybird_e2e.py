@@ -458,6 +458,23 @@ class Program:
         subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
                         "click", "1"], check=True)
 
+    def answer_on_test_name(self, answers):
+        """Opens Test Name, answers each (number, typed) of `answers` in order, then closes it.
+
+        The numbers must be those Next Number brings in order from the start."""
+        self.press(self.find("menu item", "Test Name"))
+        screen = self.find("frame", "Test Name")
+        for n, typed in answers:
+            self.press(self.find("push button", "Next Number", root=screen))
+            self.find("label", f"Number {n}", root=screen)
+            box = self.find("text", "Your answer", root=screen)
+            self.type_text(box, typed)
+            wait_until(lambda: self.read(box) == typed, f"{typed!r} in the answer box")
+            self.press(self.find("push button", "Check Answer", root=screen))
+            self.find("text", "Correct answer", root=screen)
+        self.press(self.find("menu item", "Exit"))
+        self.gone("frame", "Test Name")
+
     def answer_input(self, title, text):
         """Types an answer into the input box of this title and presses its OK."""
         box = self.find("dialog", title)

@@ -43,20 +43,6 @@ class ClassroomTest(unittest.TestCase):
         self.addCleanup(program.close)
         return program
 
-    def answer_on_test_name(self, program):
-        program.press(program.find("menu item", "Test Name"))
-        screen = program.find("frame", "Test Name")
-        for n, typed in ANSWERS:
-            program.press(program.find("push button", "Next Number", root=screen))
-            program.find("label", f"Number {n}", root=screen)
-            box = program.find("text", "Your answer", root=screen)
-            program.type_text(box, typed)
-            wait_until(lambda: program.read(box) == typed, f"{typed!r} in the answer box")
-            program.press(program.find("push button", "Check Answer", root=screen))
-            program.find("text", "Correct answer", root=screen)
-        program.press(program.find("menu item", "Exit"))
-        program.gone("frame", "Test Name")
-
     def on_server(self, learner):
         return self.cluster.query("admin", "SELECT number, typed, \"right\", screen, language FROM tallybird.answers "
                                            f"WHERE learner = '{learner}' ORDER BY number")
@@ -71,7 +57,7 @@ class ClassroomTest(unittest.TestCase):
         for role in ("ana", "ben"):
             folder, environment = self.learner(role)
             program = self.start(folder, environment)
-            self.answer_on_test_name(program)
+            program.answer_on_test_name(ANSWERS)
             wait_until(lambda: self.on_server(role) == expected, f"{role}'s three answers on the server",
                        explain=lambda: repr(self.on_server(role)))
             self.exit(program)
@@ -90,7 +76,7 @@ class ClassroomTest(unittest.TestCase):
         self.cluster.stop()
         self.addCleanup(self.cluster.resume)
         program = self.start(folder, environment)
-        self.answer_on_test_name(program)
+        program.answer_on_test_name(ANSWERS)
         line = "3 answers wait for the school's server: connection refused"
         program.press(program.find("menu item", "Progress"))
         program.find("label", line, root=program.find("frame", "Progress"))
@@ -120,7 +106,7 @@ class ClassroomTest(unittest.TestCase):
         # Even with libpq's defaults pointing at the server, nothing may try it.
         environment.update({"PGHOST": self.cluster.folder, "PGDATABASE": "tallybird"})
         program = self.start(folder, environment)
-        self.answer_on_test_name(program)
+        program.answer_on_test_name(ANSWERS)
         self.exit(program)
         self.assertEqual(connections(), before)
         self.assertTrue(os.path.exists(folder.file("progress.db")))

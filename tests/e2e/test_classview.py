@@ -48,18 +48,7 @@ class ClassViewTest(unittest.TestCase):
 
     def test_a_learner_answers_and_her_teacher_reads_her_row_and_grids(self):
         ana = self.start_as("ana")
-        ana.press(ana.find("menu item", "Test Name"))
-        screen = ana.find("frame", "Test Name")
-        for n, typed in ANSWERS:
-            ana.press(ana.find("push button", "Next Number", root=screen))
-            ana.find("label", f"Number {n}", root=screen)
-            box = ana.find("text", "Your answer", root=screen)
-            ana.type_text(box, typed)
-            wait_until(lambda: ana.read(box) == typed, f"{typed!r} in the answer box")
-            ana.press(ana.find("push button", "Check Answer", root=screen))
-            ana.find("text", "Correct answer", root=screen)
-        ana.press(ana.find("menu item", "Exit"))
-        ana.gone("frame", "Test Name")
+        ana.answer_on_test_name(ANSWERS)
         # A learner's Progress screen offers no class.
         ana.press(ana.find("menu item", "Progress"))
         progress = ana.find("frame", "Progress")

@@ -6,7 +6,7 @@ import os
 import subprocess
 import unittest
 
-from tallybird_e2e import MainWindowTestCase, wait_until
+from tallybird_e2e import MainWindowTestCase
 
 # What is typed for the numbers 1, 2 and 3, and how each cell of the names then reads.
 ANSWERS = [(1, "one"), (2, "Two"), (3, "three")]
@@ -15,21 +15,6 @@ CELLS = ["1, one: learning, 1 of 1 right", "2, two: missed, 0 of 1 right", "3, t
 
 
 class ProgressTest(MainWindowTestCase):
-    def answer_on_test_name(self):
-        program = self.program
-        program.press(program.find("menu item", "Test Name"))
-        screen = program.find("frame", "Test Name")
-        for n, typed in ANSWERS:
-            program.press(program.find("push button", "Next Number", root=screen))
-            program.find("label", f"Number {n}", root=screen)
-            box = program.find("text", "Your answer", root=screen)
-            program.type_text(box, typed)
-            wait_until(lambda: program.read(box) == typed, f"{typed!r} in the answer box")
-            program.press(program.find("push button", "Check Answer", root=screen))
-            program.find("text", "Correct answer", root=screen)
-        program.press(program.find("menu item", "Exit"))
-        program.gone("frame", "Test Name")
-
     def read_cells(self):
         """The first cells of the names' grid, as a screen reader names them."""
         program = self.program
@@ -48,7 +33,7 @@ class ProgressTest(MainWindowTestCase):
                               timeout=60)
 
     def test_answers_are_kept_shown_and_exported(self):
-        self.answer_on_test_name()
+        self.program.answer_on_test_name(ANSWERS)
         self.assertEqual(self.read_cells(), CELLS)
         self.exit_and_check_files("three answers", added=["progress.db"])
         self.assertEqual(os.stat(self.folder.file("progress.db")).st_mode & 0o777, 0o600)

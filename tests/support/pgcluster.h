@@ -36,6 +36,12 @@ public:
     [[nodiscard]] QString error() const { return m_error; }
     [[nodiscard]] QString folder() const { return m_folder; }
     [[nodiscard]] QString serviceFile() const { return m_folder + QStringLiteral("/pg_service.conf"); }
+    // libpq's service "tallybird" of this process, and of the programs it starts, is this cluster.
+    void nameAsService() const
+    {
+        qputenv("PGSERVICEFILE", serviceFile().toUtf8());
+        qputenv("PGSYSCONFDIR", m_folder.toUtf8());
+    }
 
     [[nodiscard]] bool stop() { return run(QStringLiteral("stop")); }
     [[nodiscard]] bool resume() { return run(QStringLiteral("resume")); }
