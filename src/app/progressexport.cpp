@@ -42,9 +42,7 @@ int exportProgress(const QString& file)
 {
     const ProgramFolders folders = programFolders();
     const NameTable table = shownNames(folders);
-    const NamesOf namesOf = [&table](NumbersLanguage language) {
-        return language == NumbersLanguage::English ? NumberNames(table) : spelledNames(language);
-    };
+    const NamesOf namesOf = namesWithEnglish(table);
     ProgressJournal journal{folders.dataFolder};
     journal.setEchoToStandardError(false);  // the one line below says it
 
@@ -84,9 +82,7 @@ int exportClassProgress(const QString& className, const QString& file)
         return cannot(reading.problem());
     const ProgramFolders folders = programFolders();
     const NameTable table = shownNames(folders);
-    const QByteArray text = classCsv(*records, NumbersLanguage::English, [&table](NumbersLanguage language) {
-        return language == NumbersLanguage::English ? NumberNames(table) : spelledNames(language);
-    });
+    const QByteArray text = classCsv(*records, NumbersLanguage::English, namesWithEnglish(table));
     if (file == QLatin1String("-")) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())

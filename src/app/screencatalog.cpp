@@ -62,10 +62,7 @@ void registerScreens(MainWindow& window, Module1& module, Platform& platform, Pr
         journal = new ClassroomJournal(*kept, {}, &window);
         classes = new ServerClassData({}, &window);
     }
-    // English names are the name file's, as the learner's screens have always shown them.
-    const NamesOf namesOf = [&names = module.names](NumbersLanguage language) {
-        return language == NumbersLanguage::English ? NumberNames(names) : spelledNames(language);
-    };
+    const NamesOf namesOf = namesWithEnglish(module.names);
     const DrillServices services{.drill = module.drill,
                                  .names = module.names,
                                  .colors = module.colors,

@@ -45,3 +45,10 @@ NumberNames spelledNames(NumbersLanguage language)
     }();
     return NumberNames(tables.at(static_cast<std::size_t>(language) - 1));
 }
+
+NamesOf namesWithEnglish(const NameTable& english)
+{
+    return [&english](NumbersLanguage language) {
+        return language == NumbersLanguage::English ? NumberNames(english) : spelledNames(language);
+    };
+}

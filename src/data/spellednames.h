@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables.h"
 #include "drill/drillmethod.h"
 #include "drill/numberslanguage.h"
 
@@ -7,3 +8,7 @@
 // English gives the built-in names; the others are ICU's counting names, made when the
 // program was built. The names live as long as the program.
 [[nodiscard]] NumberNames spelledNames(NumbersLanguage language);
+
+// Each language's names as the learner's screens show them: English from `english` (the
+// name file's), the others spelled. `english` must outlive the result.
+[[nodiscard]] NamesOf namesWithEnglish(const NameTable& english);

@@ -90,12 +90,7 @@ struct DrillFixture {
     QWidget* open(const QString& name) { return window.openOrActivate(name); }
 
     // English from the fixture's name table, the others the program's own.
-    NamesOf namesOf()
-    {
-        return [this](NumbersLanguage language) {
-            return language == NumbersLanguage::English ? NumberNames(module.names) : spelledNames(language);
-        };
-    }
+    NamesOf namesOf() { return namesWithEnglish(module.names); }
 
     // A solid picture file of one colour.
     static void writePicture(const QDir& folder, const QString& name, const QColor& colour, int side = 4)

@@ -71,12 +71,8 @@ struct Teacher {
 
     Teacher()
     {
-        screen = std::make_unique<ProgressScreen>(
-            own,
-            [this](NumbersLanguage language) {
-                return language == NumbersLanguage::English ? NumberNames(names) : spelledNames(language);
-            },
-            prompts, host, [this](int number, NumbersLanguage) { heard.append(number); });
+        screen = std::make_unique<ProgressScreen>(own, namesWithEnglish(names), prompts, host,
+                                                  [this](int number, NumbersLanguage) { heard.append(number); });
         screen->offerClassView(data);
         screen->resize(1100, 900);
         screen->show();
