@@ -168,53 +168,38 @@ ServerClassData::~ServerClassData()
     // A statement still waits on the server: the thread is left to end with the process.
 }
 
-void ServerClassData::askTeacher()
+template <typename Ask, typename Tell>
+void ServerClassData::onWorker(Ask ask, Tell tell)
 {
     QPointer<ServerClassData> self(this);
-    QMetaObject::invokeMethod(m_context, [self, reading = m_reading] {
-        const std::optional<bool> answer = reading->isTeacher();
+    QMetaObject::invokeMethod(m_context, [self, reading = m_reading, ask, tell] {
+        const auto answer = ask(*reading);
         const QString problem = reading->problem();
-        QMetaObject::invokeMethod(self, [self, answer, problem] {
+        QMetaObject::invokeMethod(self, [self, answer, problem, tell] {
             if (!self)
                 return;
             if (answer)
-                emit self->teacher(*answer);
+                tell(*self, *answer);
             else
                 emit self->failed(problem);
         });
     });
+}
+
+void ServerClassData::askTeacher()
+{
+    onWorker([](ClassReading& reading) { return reading.isTeacher(); },
+             [](ServerClassData& data, bool isTeacher) { emit data.teacher(isTeacher); });
 }
 
 void ServerClassData::readClasses()
 {
-    QPointer<ServerClassData> self(this);
-    QMetaObject::invokeMethod(m_context, [self, reading = m_reading] {
-        const std::optional<QStringList> names = reading->classes();
-        const QString problem = reading->problem();
-        QMetaObject::invokeMethod(self, [self, names, problem] {
-            if (!self)
-                return;
-            if (names)
-                emit self->classes(*names);
-            else
-                emit self->failed(problem);
-        });
-    });
+    onWorker([](ClassReading& reading) { return reading.classes(); },
+             [](ServerClassData& data, const QStringList& names) { emit data.classes(names); });
 }
 
 void ServerClassData::readClass(const QString& className)
 {
-    QPointer<ServerClassData> self(this);
-    QMetaObject::invokeMethod(m_context, [self, reading = m_reading, className] {
-        const std::optional<ClassRecords> records = reading->readClass(className);
-        const QString problem = reading->problem();
-        QMetaObject::invokeMethod(self, [self, records, problem] {
-            if (!self)
-                return;
-            if (records)
-                emit self->classRead(*records);
-            else
-                emit self->failed(problem);
-        });
-    });
+    onWorker([className](ClassReading& reading) { return reading.readClass(className); },
+             [](ServerClassData& data, const ClassRecords& records) { emit data.classRead(records); });
 }

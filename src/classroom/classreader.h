@@ -52,6 +52,11 @@ public:
     void readClass(const QString& className) override;
 
 private:
+    // Runs ask(ClassReading&) on the worker thread; back on this object's thread, hands
+    // what it answered to tell(*this, answer), or emits failed() with the reason.
+    template <typename Ask, typename Tell>
+    void onWorker(Ask ask, Tell tell);
+
     QThread* m_thread;   // ends with the program if the server holds it at exit
     QObject* m_context;  // lives on m_thread: what is asked runs there, in order
     ClassReading* m_reading;
